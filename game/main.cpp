@@ -1,0 +1,10 @@
+#include <iostream>
+
+#include "game/GameTypes.hpp"
+#include "platform/core/Engine.hpp"
+
+int main() {
+    cc::Engine engine(game::registerGameTypes);
+    std::cout << "Cookie Cottage\n";
+    return 0;
+}

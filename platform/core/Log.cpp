@@ -1,0 +1,69 @@
+#include "platform/core/Log.hpp"
+
+#include <algorithm>
+#include <iostream>
+#include <stdexcept>
+
+namespace cc {
+
+void Log::info(std::string_view text) { write(text, false); }
+void Log::error(std::string_view text) { write(text, true); }
+
+void Log::copyTo(const std::string& path) {
+    std::lock_guard lock(m_mutex);
+    m_file.open(path, std::ios::out | std::ios::trunc);
+    if (!m_file) throw std::runtime_error("cannot write the log file " + path);
+}
+
+void Log::write(std::string_view text, bool error) {
+    std::lock_guard lock(m_mutex);
+    m_lines.push_back({std::string(text), error});
+    if (m_echo) {
+        if (error)
+            std::cerr << "error: " << text << '\n';
+        else
+            std::cout << text << '\n';
+    }
+    if (m_file.is_open()) {
+        if (error) m_file << "error: ";
+        m_file << text << '\n';
+        m_file.flush();
+    }
+}
+
+std::vector<Log::Line> Log::lines() const {
+    std::lock_guard lock(m_mutex);
+    return m_lines;
+}
+
+bool Log::contains(std::string_view text) const { return containsSince(0, text); }
+
+bool Log::containsSince(std::size_t from, std::string_view text) const {
+    std::lock_guard lock(m_mutex);
+    return std::any_of(m_lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, m_lines.size())),
+                       m_lines.end(), [&](const Line& l) { return l.text == text; });
+}
+
+std::size_t Log::count(std::string_view text) const {
+    std::lock_guard lock(m_mutex);
+    return static_cast<std::size_t>(
+        std::count_if(m_lines.begin(), m_lines.end(), [&](const Line& l) { return l.text == text; }));
+}
+
+std::size_t Log::size() const {
+    std::lock_guard lock(m_mutex);
+    return m_lines.size();
+}
+
+std::size_t Log::errorCount() const {
+    std::lock_guard lock(m_mutex);
+    return static_cast<std::size_t>(
+        std::count_if(m_lines.begin(), m_lines.end(), [](const Line& l) { return l.error; }));
+}
+
+void Log::clear() {
+    std::lock_guard lock(m_mutex);
+    m_lines.clear();
+}
+
+}  // namespace cc

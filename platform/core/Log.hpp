@@ -1,0 +1,47 @@
+#pragma once
+
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cc {
+
+// The engine's log. Plain lines go to stdout, errors to stderr with a prefix;
+// every line is also kept in memory (tests and the runner's `expect` read it)
+// and copied to a file when one is set. Thread-safe: an SDK's worker thread
+// may write here.
+class Log {
+public:
+    struct Line {
+        std::string text;
+        bool error = false;
+    };
+
+    void info(std::string_view text);
+    void error(std::string_view text);
+
+    void copyTo(const std::string& path);
+    void setEcho(bool echo) { m_echo = echo; }
+
+    [[nodiscard]] std::vector<Line> lines() const;
+    [[nodiscard]] bool contains(std::string_view text) const;
+    [[nodiscard]] std::size_t count(std::string_view text) const;
+    [[nodiscard]] std::size_t size() const;
+    // Lines logged since the given position (see size()).
+    [[nodiscard]] bool containsSince(std::size_t from, std::string_view text) const;
+    [[nodiscard]] std::size_t errorCount() const;
+    void clear();
+
+private:
+    void write(std::string_view text, bool error);
+
+    mutable std::mutex m_mutex;
+    std::vector<Line> m_lines;
+    std::ofstream m_file;
+    bool m_echo = true;
+};
+
+}  // namespace cc

@@ -1,0 +1,111 @@
+#include "platform/core/SceneManager.hpp"
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneLoader.hpp"
+
+namespace cc {
+
+SceneManager::SceneManager(Engine& engine) : m_engine(engine) {}
+
+void SceneManager::loadBuildList(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw SceneError(path + ": cannot open the build list");
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw SceneError(path + ": not valid JSON: " + e.what());
+    }
+    const auto base = std::filesystem::path(path).parent_path();
+    auto entry = [&](const nlohmann::json& e, const std::string& where) {
+        if (!e.is_object() || !e.contains("name") || !e.contains("file") || !e["name"].is_string() ||
+            !e["file"].is_string())
+            throw SceneError(path + ": " + where + ": expected {\"name\": ..., \"file\": ...}");
+        return Entry{e["name"].get<std::string>(), (base / e["file"].get<std::string>()).string()};
+    };
+    if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array())
+        throw SceneError(path + ": expected an object with a \"scenes\" array");
+    std::vector<Entry> entries;
+    for (std::size_t i = 0; i < j["scenes"].size(); ++i) {
+        const auto& e = j["scenes"][i];
+        entries.push_back(e.is_null() ? Entry{} : entry(e, "scenes/" + std::to_string(i)));
+    }
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (it.key() != "scenes" && it.key() != "start")
+            throw SceneError(path + ": unknown field \"" + it.key() + "\"");
+    m_entries = std::move(entries);
+    if (j.contains("start")) m_start = entry(j["start"], "start");
+}
+
+std::optional<int> SceneManager::indexOf(std::string_view name) const {
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        if (!m_entries[i].file.empty() && m_entries[i].name == name) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+void SceneManager::load(int buildIndex) { m_request = Request{true, buildIndex, {}}; }
+
+void SceneManager::load(std::string_view name) { m_request = Request{false, -1, std::string(name)}; }
+
+void SceneManager::processRequest() {
+    if (!m_request) return;
+    const Request r = std::move(*m_request);
+    m_request.reset();
+    if (r.byIndex)
+        loadNow(r.index);
+    else
+        loadNow(r.name);
+}
+
+bool SceneManager::loadNow(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= buildCount() || m_entries[static_cast<std::size_t>(buildIndex)].file.empty()) {
+        m_engine.log().error("no scene at build index " + std::to_string(buildIndex) + " (the build list has " +
+                             std::to_string(buildCount()) + ")");
+        return false;
+    }
+    return activate(m_entries[static_cast<std::size_t>(buildIndex)].file, buildIndex);
+}
+
+bool SceneManager::loadNow(std::string_view name) {
+    if (auto index = indexOf(name)) return loadNow(*index);
+    if (m_start && m_start->name == name) return activate(m_start->file, -1);
+    m_engine.log().error("no scene named \"" + std::string(name) + "\" in the build list");
+    return false;
+}
+
+bool SceneManager::loadStart() {
+    if (m_start) return activate(m_start->file, -1);
+    return loadNow(0);
+}
+
+bool SceneManager::loadFileNow(const std::string& path, int buildIndex) { return activate(path, buildIndex); }
+
+bool SceneManager::activate(const std::string& file, int buildIndex) {
+    StagedScene staged;
+    try {
+        staged = buildScene(m_engine, file);
+    } catch (const SceneError& e) {
+        m_engine.log().error(e.what());
+        return false;
+    }
+    m_engine.graph().unloadScene();
+    m_engine.graph().commit(staged.roots);
+    m_active = {staged.name, buildIndex};
+    ++m_loads;
+    m_engine.lifecycle().loadBatch(staged.roots, [&] { m_sceneLoaded.raise(m_active); });
+    return true;
+}
+
+void SceneManager::loadEmpty(std::string name) {
+    m_engine.graph().unloadScene();
+    m_active = {std::move(name), -1};
+    ++m_loads;
+    m_sceneLoaded.raise(m_active);
+}
+
+}  // namespace cc

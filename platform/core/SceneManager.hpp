@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Event.hpp"
+
+namespace cc {
+
+class Engine;
+
+struct SceneInfo {
+    std::string name;
+    int buildIndex = -1;  // -1: not in the build list (the start scene may be outside it)
+};
+
+// The build list, the active scene, and loads requested by index or name,
+// which happen at the end of the frame.
+class SceneManager {
+public:
+    explicit SceneManager(Engine& engine);
+
+    // `scenes/build.json`: {"start": {"name", "file"}, "scenes": [{"name", "file"}, ...]};
+    // files are relative to the build list. Throws SceneError.
+    void loadBuildList(const std::string& path);
+
+    void load(int buildIndex);
+    void load(std::string_view name);
+    // Loads at once (the start of the game, tests). Logs an error and
+    // returns false when the scene cannot be loaded; the world is unchanged.
+    bool loadNow(int buildIndex);
+    bool loadNow(std::string_view name);
+    bool loadFileNow(const std::string& path, int buildIndex = -1);
+    bool loadStart();
+    // Starts an empty scene with that name (tests, tools).
+    void loadEmpty(std::string name);
+
+    void processRequest();
+
+    [[nodiscard]] const std::string& activeSceneName() const { return m_active.name; }
+    [[nodiscard]] int activeBuildIndex() const { return m_active.buildIndex; }
+    [[nodiscard]] int buildCount() const { return static_cast<int>(m_entries.size()); }
+    [[nodiscard]] std::optional<int> indexOf(std::string_view name) const;
+    [[nodiscard]] Event<const SceneInfo&>& sceneLoaded() { return m_sceneLoaded; }
+    [[nodiscard]] bool everLoaded() const { return m_loads > 0; }
+
+private:
+    struct Entry {
+        std::string name;
+        std::string file;
+    };
+    struct Request {
+        bool byIndex = true;
+        int index = -1;
+        std::string name;
+    };
+    bool activate(const std::string& file, int buildIndex);
+
+    Engine& m_engine;
+    std::vector<Entry> m_entries;
+    std::optional<Entry> m_start;
+    SceneInfo m_active{"Untitled", -1};
+    std::optional<Request> m_request;
+    Event<const SceneInfo&> m_sceneLoaded;
+    int m_loads = 0;
+};
+
+}  // namespace cc

@@ -1,0 +1,6 @@
+#include "platform/physics/Physics.hpp"
+
+namespace cc {
+void Physics::updateTriggers() {}
+void Physics::routePointer(bool /*uiTookPress*/) {}
+}  // namespace cc

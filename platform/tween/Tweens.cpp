@@ -1,0 +1,5 @@
+#include "platform/tween/Tweens.hpp"
+
+namespace cc {
+void Tweens::advance(float /*dt*/) {}
+}  // namespace cc
