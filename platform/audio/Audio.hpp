@@ -3,6 +3,7 @@
 namespace cc {
 
 class Engine;
+class TypeRegistry;
 
 // Audio sources' back end (to be filled in).
 class Audio {
@@ -12,5 +13,7 @@ public:
 private:
     Engine& m_engine;
 };
+
+void registerAudioTypes(TypeRegistry& registry);
 
 }  // namespace cc

@@ -1,9 +1,16 @@
 #include "platform/core/EngineTypes.hpp"
 
+#include "platform/audio/Audio.hpp"
 #include "platform/core/TypeRegistry.hpp"
+#include "platform/physics/Physics.hpp"
+#include "platform/render/RenderModel.hpp"
 
 namespace cc {
 
-void registerEngineTypes(TypeRegistry& /*registry*/) {}
+void registerEngineTypes(TypeRegistry& registry) {
+    registerRenderTypes(registry);
+    registerPhysicsTypes(registry);
+    registerAudioTypes(registry);
+}
 
 }  // namespace cc

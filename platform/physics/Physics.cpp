@@ -3,4 +3,5 @@
 namespace cc {
 void Physics::updateTriggers() {}
 void Physics::routePointer(bool /*uiTookPress*/) {}
+void registerPhysicsTypes(TypeRegistry& /*registry*/) {}
 }  // namespace cc

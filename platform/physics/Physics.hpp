@@ -3,6 +3,7 @@
 namespace cc {
 
 class Engine;
+class TypeRegistry;
 
 // Colliders, pointer routing and trigger contacts (to be filled in).
 class Physics {
@@ -15,5 +16,7 @@ public:
 private:
     Engine& m_engine;
 };
+
+void registerPhysicsTypes(TypeRegistry& registry);
 
 }  // namespace cc

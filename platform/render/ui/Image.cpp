@@ -1,0 +1,12 @@
+#include "platform/render/ui/Image.hpp"
+
+namespace cc {
+
+void Image::reflect(Reflect<Image>& r) {
+    r.field("sprite", &Image::sprite)
+        .field("color", &Image::color)
+        .field("size", &Image::size)
+        .field("fillAmount", &Image::fillAmount);
+}
+
+}  // namespace cc
