@@ -175,9 +175,13 @@ Component& GameObject::attach(std::unique_ptr<Component> component) {
 
 void GameObject::destroy() {
     if (m_destroyed) return;
-    m_destroyed = true;
-    for (GameObject* child : m_children) child->destroy();
+    markDestroyed();
     m_engine->graph().queueDestroy(*this);
+}
+
+void GameObject::markDestroyed() {
+    m_destroyed = true;
+    for (GameObject* child : m_children) child->markDestroyed();
 }
 
 void GameObject::markPersistent() {

@@ -115,6 +115,7 @@ private:
     };
     [[nodiscard]] Placement world() const;
     void refreshActive();
+    void markDestroyed();
     [[nodiscard]] std::string typeNameOf(const std::type_info& type) const;
 
     Engine* m_engine;
