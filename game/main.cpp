@@ -1,10 +1,6 @@
-#include <iostream>
-
+#include "platform/runner/Main.hpp"
 #include "game/GameTypes.hpp"
-#include "platform/core/Engine.hpp"
 
-int main() {
-    cc::Engine engine(game::registerGameTypes);
-    std::cout << "Cookie Cottage\n";
-    return 0;
+int main(int argc, char** argv) {
+    return cc::runMain(argc, argv, game::registerGameTypes, CC_SOURCE_DIR);
 }

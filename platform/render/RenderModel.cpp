@@ -8,7 +8,9 @@
 
 namespace cc {
 
-bool RenderModel::routePointer() { return false; }
+bool RenderModel::routePointer() {
+    return false;
+}
 void RenderModel::advanceAnimators(float /*dt*/) {}
 void RenderModel::beginDraw() {}
 void RenderModel::endDraw() {}

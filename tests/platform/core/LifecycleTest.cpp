@@ -71,7 +71,7 @@ TEST_F(LifecycleTest, EnablingAndDisablingCallsEnableAndDisable) {
     probe.setEnabled(false);
     probe.setEnabled(true);
     parent.setActive(false);
-    o.setActive(false);  // already inactive in the hierarchy: nothing
+    o.setActive(false);      // already inactive in the hierarchy: nothing
     parent.setActive(true);  // o itself is still off
     o.setActive(true);
     EXPECT_EQ(events, (std::vector<std::string>{"A.disable", "A.enable", "A.disable", "A.enable"}));
@@ -98,7 +98,8 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrame) {
             GameObject& victim = find("Victim");
             victim.destroy();
             // The rest of this handler still sees the object.
-            sawAfterDestroy = engine().graph().find("Victim") == &victim && victim.name() == "Victim";
+            sawAfterDestroy =
+                engine().graph().find("Victim") == &victim && victim.name() == "Victim";
         }
         bool sawAfterDestroy = false;
         using GameObject = cc::GameObject;
@@ -113,8 +114,9 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtEndOfFrame) {
     EXPECT_EQ(engine.graph().find("Victim"), nullptr);
     EXPECT_EQ(engine.graph().find("Child"), nullptr);
     // Marked objects get no further callbacks; the walk's order put Victim first.
-    EXPECT_EQ(events, (std::vector<std::string>{"Victim.update", "Child.update", "Victim.disable",
-                                                "Victim.destroy", "Child.disable", "Child.destroy"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"Victim.update", "Child.update", "Victim.disable",
+                                        "Victim.destroy", "Child.disable", "Child.destroy"}));
 }
 
 TEST_F(LifecycleTest, DuplicateDestroyingItselfInAwakeNeverStarts) {

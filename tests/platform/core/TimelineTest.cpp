@@ -150,10 +150,11 @@ TEST_F(TimelineTest, MissingObjectStopsOnlyThatOperation) {
     std::vector<std::string> errors;
     for (const auto& l : lines)
         if (l.error) errors.push_back(l.text);
-    EXPECT_EQ(errors, (std::vector<std::string>{
-                          "Stage.UseMissing on \"Cutting Sceen\": no active object named \"Nowhere\"",
-                          "Stage.Fails on \"Cutting Sceen\": no active object named \"Knife\"",
-                      }));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{
+                  "Stage.UseMissing on \"Cutting Sceen\": no active object named \"Nowhere\"",
+                  "Stage.Fails on \"Cutting Sceen\": no active object named \"Knife\"",
+              }));
     EXPECT_EQ(engine.timeline().runningRoutines(), 0u);
 }
 
@@ -170,7 +171,8 @@ TEST_F(TimelineTest, FailingUpdateIsLoggedEveryFrameAndTheGameGoesOn) {
     };
     engine.graph().create("B").add<Broken>();
     engine.run(0.05);
-    EXPECT_EQ(engine.log().count("Component.update on \"B\": no active object named \"Ghost\""), 3u);
+    EXPECT_EQ(engine.log().count("Component.update on \"B\": no active object named \"Ghost\""),
+              3u);
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace cc {
+
+class TypeRegistry;
+
+// The whole program: options, engine, first scene, main loop, exit status
+// (0 done, 1 a script or a start failed, 2 bad options or no display).
+int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& registerTypes,
+            const std::string& defaultDataDir);
+
+}  // namespace cc

@@ -1,0 +1,99 @@
+#include "platform/runner/Options.hpp"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace cc {
+
+namespace {
+
+double parseSeconds(const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || errno != 0 || v < 0)
+        throw OptionsError("--seconds wants a number of seconds, got \"" + text + "\"");
+    return v;
+}
+
+}  // namespace
+
+Options parseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= args.size()) throw OptionsError(a + " needs a value");
+            return args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--mute") {
+            o.mute = true;
+        } else if (a == "--scene") {
+            o.scene = value();
+        } else if (a == "--script") {
+            o.script = value();
+        } else if (a == "--log") {
+            o.logFile = value();
+        } else if (a == "--seconds") {
+            o.seconds = parseSeconds(value());
+        } else if (a == "--data") {
+            o.dataDir = value();
+        } else if (a == "--window") {
+            const std::string v = value();
+            const auto x = v.find('x');
+            char* end = nullptr;
+            const long w = x == std::string::npos ? 0 : std::strtol(v.c_str(), &end, 10);
+            const long h = x == std::string::npos ? 0 : std::strtol(v.c_str() + x + 1, &end, 10);
+            if (w < 160 || h < 120 || w > 16384 || h > 16384 || *end != '\0')
+                throw OptionsError("--window wants WIDTHxHEIGHT, e.g. 1200x800, got \"" + v + "\"");
+            o.windowWidth = static_cast<int>(w);
+            o.windowHeight = static_cast<int>(h);
+        } else {
+            throw OptionsError("unknown option \"" + a + "\" (see --help)");
+        }
+    }
+    return o;
+}
+
+std::string usage() {
+    return R"(Usage: cookie-cottage [options]
+
+  --headless           run without a window or a sound device, 1/60 s a frame,
+                       as fast as the machine allows
+  --scene NAME|INDEX   start at this scene (a build-list name or index, or a
+                       scene file ending in .json) instead of the splash
+  --script FILE        drive the pointer from a script (see below)
+  --log FILE           copy every log line to FILE
+  --seconds S          stop after S seconds of game time
+  --window WxH         window size (default 1200x800)
+  --fullscreen         start in fullscreen (F11 or Alt+Enter toggles)
+  --mute               no sound
+  --data DIR           where scenes/ and assets/ are (default: found at run time)
+  --help               this text
+
+Script: one command per line, # starts a comment. TARGET is @Name (the centre
+of the active object with that name) or X,Y (world coordinates).
+  wait S                 run S seconds of game time
+  tap TARGET             pointer down at TARGET, up on the next frame
+  press TARGET           pointer down at TARGET
+  move TARGET [S]        move the held pointer to TARGET over S seconds (0.3)
+  release                pointer up where it is
+  drag A B [S]           press at A, move to B over S seconds (0.5), release
+  scrub TARGET DX DY S   hold at TARGET, move back and forth by up to DX, DY for S s
+  key back               the back key, held for one frame
+  until "LINE" [S]       run until a line equal to LINE is logged (fail after S s, 30)
+  expect "LINE"          fail unless such a line was logged since the script began
+  screenshot FILE        write the current frame as a PNG
+
+A failing command stops the run with `script:LINE: what failed` on stderr and
+exit status 1; a script that runs to its end exits 0.
+)";
+}
+
+}  // namespace cc

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace cc {
+
+// The command line of `cookie-cottage`.
+struct Options {
+    bool headless = false;
+    bool help = false;
+    bool fullscreen = false;
+    bool mute = false;
+    std::optional<std::string> scene;  // a build-list name, an index, or a .json file
+    std::optional<std::string> script;
+    std::optional<std::string> logFile;
+    std::optional<double> seconds;
+    std::optional<int> windowWidth, windowHeight;
+    std::string dataDir;  // where scenes/ and assets/ are; empty: found at run time
+};
+
+class OptionsError : public std::runtime_error {
+public:
+    explicit OptionsError(const std::string& what) : std::runtime_error(what) {}
+};
+
+[[nodiscard]] Options parseOptions(const std::vector<std::string>& args);
+[[nodiscard]] std::string usage();
+
+}  // namespace cc

@@ -1,0 +1,219 @@
+#include "platform/runner/ScriptPlayer.hpp"
+
+#include <cmath>
+
+#include "platform/app/Input.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/render/RenderModel.hpp"
+
+namespace cc {
+
+namespace {
+
+// Back and forth between -1 and 1, four times a second.
+float triangleWave(float seconds) {
+    const float period = 0.25f;
+    const float phase = std::fmod(seconds, period) / period;  // 0..1
+    return phase < 0.25f ? phase * 4 : (phase < 0.75f ? 2 - phase * 4 : phase * 4 - 4);
+}
+
+Vec2 mix(Vec2 a, Vec2 b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands,
+                           std::string scriptName)
+    : m_engine(engine), m_commands(std::move(commands)), m_name(std::move(scriptName)) {
+    m_logStart = m_untilFrom = m_engine.log().size();
+}
+
+int ScriptPlayer::currentLine() const {
+    return m_index < m_commands.size() ? m_commands[m_index].line : 0;
+}
+
+int ScriptPlayer::framesFor(double seconds) const {
+    return static_cast<int>(std::lround(seconds * 60.0));
+}
+
+void ScriptPlayer::fail(const std::string& what) {
+    m_failure = m_name + ":" + std::to_string(current().line) + ": " + what;
+}
+
+Vec2 ScriptPlayer::resolve(const ScriptTarget& target) {
+    if (target.objectName.empty())
+        return m_engine.render().worldToScreen({target.world.x, target.world.y, 0});
+    GameObject* o = m_engine.graph().find(target.objectName);
+    if (!o) throw MissingObject::named(target.objectName);
+    return m_engine.render().worldToScreen(o->position());
+}
+
+void ScriptPlayer::next() {
+    ++m_index;
+    m_begun = false;
+    m_frame = 0;
+}
+
+// Starts the current command; false if it is done at once (or failed).
+bool ScriptPlayer::begin() {
+    const ScriptCommand& c = current();
+    using K = ScriptCommand::Kind;
+    m_begun = true;
+    m_frame = 0;
+    try {
+        switch (c.kind) {
+            case K::Wait:
+                m_frames = framesFor(c.seconds);
+                break;
+            case K::Tap:
+                m_from = resolve(c.a);
+                m_frames = 2;
+                break;
+            case K::Press:
+                m_from = resolve(c.a);
+                m_frames = 1;
+                break;
+            case K::Move:
+                m_from = m_pointer;
+                m_to = resolve(c.a);
+                m_frames = std::max(1, framesFor(c.seconds));
+                break;
+            case K::Release:
+            case K::KeyBack:
+                m_frames = 1;
+                break;
+            case K::Drag:
+                m_from = resolve(c.a);
+                m_to = resolve(c.b);
+                m_frames = 2 + std::max(1, framesFor(c.seconds));
+                break;
+            case K::Scrub: {
+                m_from = resolve(c.a);
+                // World deltas to screen deltas through the camera.
+                const Vec2 origin = m_engine.render().worldToScreen({0, 0, 0});
+                const Vec2 moved = m_engine.render().worldToScreen({c.delta.x, c.delta.y, 0});
+                m_to = {moved.x - origin.x, moved.y - origin.y};
+                m_frames = 2 + std::max(1, framesFor(c.seconds));
+                break;
+            }
+            case K::Until:
+                m_frames = std::max(1, framesFor(c.seconds));
+                if (m_engine.log().containsSince(m_untilFrom, c.argument)) {
+                    m_untilFrom = m_engine.log().size();
+                    return false;
+                }
+                break;
+            case K::Expect:
+                if (!m_engine.log().containsSince(m_logStart, c.argument))
+                    fail("expect \"" + c.argument + "\": no such line has been logged");
+                return false;
+            case K::Screenshot: {
+                const std::string error =
+                    m_screenshot ? m_screenshot(c.argument) : "not available in this build";
+                if (!error.empty()) m_engine.log().info("screenshot " + c.argument + ": " + error);
+                return false;
+            }
+        }
+    } catch (const MissingObject& e) {
+        fail(c.text + ": " + e.what());
+        return false;
+    }
+    return m_frames > 0;
+}
+
+bool ScriptPlayer::beforeFrame() {
+    if (m_releaseBack) {
+        m_engine.input().backKey(false);
+        m_releaseBack = false;
+    }
+    while (m_failure.empty() && m_index < m_commands.size()) {
+        if (!m_begun && !begin()) {
+            if (!m_failure.empty()) return false;
+            next();
+            continue;
+        }
+        frameInput();
+        return true;
+    }
+    return false;
+}
+
+void ScriptPlayer::frameInput() {
+    const ScriptCommand& c = current();
+    Input& in = m_engine.input();
+    using K = ScriptCommand::Kind;
+    const int i = m_frame;  // 0-based frame of this command
+    auto press = [&](Vec2 at) {
+        m_pointer = at;
+        in.pointerDown(at);
+    };
+    auto moveTo = [&](Vec2 at) {
+        m_pointer = at;
+        in.pointerMove(at);
+    };
+    switch (c.kind) {
+        case K::Wait:
+        case K::Until:
+            break;
+        case K::Tap:
+            if (i == 0)
+                press(m_from);
+            else
+                in.pointerUp();
+            break;
+        case K::Press:
+            press(m_from);
+            break;
+        case K::Move:
+            moveTo(mix(m_from, m_to, static_cast<float>(i + 1) / static_cast<float>(m_frames)));
+            break;
+        case K::Release:
+            in.pointerUp();
+            break;
+        case K::KeyBack:
+            in.backKey(true);
+            m_releaseBack = true;
+            break;
+        case K::Drag:
+            if (i == 0)
+                press(m_from);
+            else if (i == m_frames - 1)
+                in.pointerUp();
+            else
+                moveTo(mix(m_from, m_to, static_cast<float>(i) / static_cast<float>(m_frames - 2)));
+            break;
+        case K::Scrub:
+            if (i == 0) {
+                press(m_from);
+            } else if (i == m_frames - 1) {
+                in.pointerUp();
+            } else {
+                const float w = triangleWave(static_cast<float>(i) / 60.0f);
+                moveTo({m_from.x + m_to.x * w, m_from.y + m_to.y * w});
+            }
+            break;
+        case K::Expect:
+        case K::Screenshot:
+            break;
+    }
+}
+
+void ScriptPlayer::afterFrame() {
+    if (!m_failure.empty() || m_index >= m_commands.size() || !m_begun) return;
+    const ScriptCommand& c = current();
+    ++m_frame;
+    if (c.kind == ScriptCommand::Kind::Until) {
+        if (m_engine.log().containsSince(m_untilFrom, c.argument)) {
+            m_untilFrom = m_engine.log().size();
+            next();
+        } else if (m_frame >= m_frames) {
+            fail("until \"" + c.argument + "\": not logged within " +
+                 std::to_string(c.seconds).substr(0, 5) + " s");
+        }
+        return;
+    }
+    if (m_frame >= m_frames) next();
+}
+
+}  // namespace cc
