@@ -11,9 +11,8 @@ std::string describeJson(const nlohmann::json& j) {
 }
 
 void readNumbers(float* out, std::size_t minCount, std::size_t maxCount, const nlohmann::json& j) {
-    const auto wanted = minCount == maxCount
-                            ? std::to_string(minCount)
-                            : std::to_string(minCount) + " to " + std::to_string(maxCount);
+    const auto wanted = minCount == maxCount ? std::to_string(minCount)
+                                             : std::to_string(minCount) + " to " + std::to_string(maxCount);
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount)
         throw FieldError("expected an array of " + wanted + " numbers, got " + describeJson(j));
     for (std::size_t i = 0; i < j.size(); ++i) {
@@ -26,13 +25,9 @@ void FieldCodec<Color>::read(Color& out, const nlohmann::json& j, FieldContext&)
     if (j.is_string()) {
         const auto s = j.get<std::string>();
         const bool ok = s.size() == 7 || s.size() == 9;
-        if (!ok || s[0] != '#' ||
-            s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
-            throw FieldError("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " +
-                             describeJson(j));
-        auto channel = [&](std::size_t at) {
-            return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
-        };
+        if (!ok || s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+            throw FieldError("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " + describeJson(j));
+        auto channel = [&](std::size_t at) { return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f; };
         out = {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
         return;
     }
@@ -56,15 +51,13 @@ void FieldCodec<ObjectRef>::read(ObjectRef& out, const nlohmann::json& j, FieldC
 }
 
 void readComponentRef(AnyComponentRef& out, const nlohmann::json& j, FieldContext& ctx,
-                      const std::function<Component*(GameObject&)>& pick,
-                      const std::string& typeName) {
+                      const std::function<Component*(GameObject&)>& pick, const std::string& typeName) {
     if (j.is_null()) {
         out = AnyComponentRef();
         return;
     }
     if (!j.is_string() && !(j.is_object() && j.contains("id")))
-        throw FieldError("expected the name of an object with a " + typeName + ", got " +
-                         describeJson(j));
+        throw FieldError("expected the name of an object with a " + typeName + ", got " + describeJson(j));
     ctx.resolveObject(j, [&out, pick, typeName](GameObject& o) {
         Component* c = pick(o);
         if (!c) throw FieldError("\"" + o.name() + "\" has no " + typeName);

@@ -32,8 +32,7 @@ public:
     // Binds a reference once every object of the scene exists. `ref` is the
     // name of an object in the same scene, or {"id": ...} where names repeat.
     // The binder may throw FieldError.
-    virtual void resolveObject(const nlohmann::json& ref,
-                               std::function<void(GameObject&)> bind) = 0;
+    virtual void resolveObject(const nlohmann::json& ref, std::function<void(GameObject&)> bind) = 0;
 };
 
 [[nodiscard]] std::string describeJson(const nlohmann::json& j);
@@ -133,8 +132,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
                 }
         }
         std::string known;
-        for (const auto& entry : EnumNames<E>::values)
-            known += std::string(known.empty() ? "" : ", ") + entry.first;
+        for (const auto& entry : EnumNames<E>::values) known += std::string(known.empty() ? "" : ", ") + entry.first;
         throw FieldError("expected one of " + known + ", got " + describeJson(j));
     }
 };
@@ -146,10 +144,9 @@ class RecordFields {
 public:
     template <class V>
     RecordFields& field(std::string name, V R::*member) {
-        m_fields.push_back(
-            {std::move(name), [member](R& r, const nlohmann::json& j, FieldContext& ctx) {
-                 FieldCodec<V>::read(r.*member, j, ctx);
-             }});
+        m_fields.push_back({std::move(name), [member](R& r, const nlohmann::json& j, FieldContext& ctx) {
+                                FieldCodec<V>::read(r.*member, j, ctx);
+                            }});
         return *this;
     }
     void read(R& out, const nlohmann::json& j, FieldContext& ctx) const {
@@ -190,8 +187,7 @@ struct FieldCodec<ObjectRef> {
 };
 
 void readComponentRef(AnyComponentRef& out, const nlohmann::json& j, FieldContext& ctx,
-                      const std::function<Component*(GameObject&)>& pick,
-                      const std::string& typeName);
+                      const std::function<Component*(GameObject&)>& pick, const std::string& typeName);
 
 template <class T>
 struct FieldCodec<ComponentRef<T>> {

@@ -8,9 +8,7 @@
 
 namespace cc {
 
-bool RenderModel::routePointer() {
-    return false;
-}
+bool RenderModel::routePointer() { return false; }
 void RenderModel::advanceAnimators(float /*dt*/) {}
 void RenderModel::beginDraw() {}
 void RenderModel::endDraw() {}
