@@ -1,26 +1,89 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
 #include "platform/app/Input.hpp"
+#include "platform/app/Random.hpp"
+#include "platform/app/Reachability.hpp"
+#include "platform/app/ScreenOrientation.hpp"
+#include "platform/app/UrlOpener.hpp"
+#include "platform/core/Event.hpp"
 #include "platform/core/Math.hpp"
 
 namespace cc {
 
 class Engine;
+struct SceneInfo;
 
-// The application layer: input, screen, quit, URLs, reachability (to be filled in).
+// The application layer: input, screen, orientation, dice, reachability,
+// opening URLs, quitting. It knows no window system: a platform back end
+// feeds it and installs its own URL opener.
 class App {
 public:
-    explicit App(Engine& engine) : m_engine(engine) {}
+    explicit App(Engine& engine);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
     [[nodiscard]] Input& input() { return m_input; }
 
     // The drawable size in pixels (the headless screen is 1500 x 1000).
     [[nodiscard]] Vec2 screenSize() const { return m_screenSize; }
     void setScreenSize(Vec2 size) { m_screenSize = size; }
 
+    // The game is played in landscape, so that is asked for until told otherwise.
+    [[nodiscard]] ScreenOrientation requestedOrientation() const { return m_orientation; }
+    void requestOrientation(ScreenOrientation orientation) { m_orientation = orientation; }
+
+    [[nodiscard]] Random& random() { return m_random; }
+
+    // Headless runs count as online; a test or a back end says otherwise.
+    [[nodiscard]] Reachability reachability() const { return m_reachability; }
+    void setReachability(Reachability reachability) { m_reachability = reachability; }
+
+    // Opens an http, https or store (market://) URL through the URL opener;
+    // anything else is refused with one error line. Returns whether it was handed over.
+    bool openUrl(std::string_view url);
+    // Null puts a recording opener back.
+    void setUrlOpener(std::unique_ptr<UrlOpener> opener);
+    [[nodiscard]] UrlOpener& urlOpener() { return *m_urlOpener; }
+    // The active opener if it is the recording one (headless runs, tests).
+    [[nodiscard]] RecordingUrlOpener* recordingUrlOpener();
+
+    // Asks the main loop to end after this frame.
+    void quit() { m_quitRequested = true; }
+    [[nodiscard]] bool quitRequested() const { return m_quitRequested; }
+    // Raised once, when the application quits.
+    [[nodiscard]] Event<>& quitting() { return m_quitting; }
+    // The main loop calls this once it ends: raises quitting(), then calls
+    // applicationQuit() on every component of an active object, each call
+    // guarded. Later calls do nothing.
+    void notifyQuit();
+    [[nodiscard]] bool quitNotified() const { return m_quitNotified; }
+
+    // Runs the operation once, when the first scene has loaded (at its
+    // scene-loaded notification, before its components start); at once when
+    // a scene has loaded already. Guarded: a failure is logged.
+    void runAfterFirstSceneLoad(std::function<void()> operation);
+
 private:
+    void firstSceneLoaded();
+
     Engine& m_engine;
     Input m_input;
     Vec2 m_screenSize{1500, 1000};
+    ScreenOrientation m_orientation = ScreenOrientation::LandscapeLeft;
+    Random m_random;
+    Reachability m_reachability = Reachability::ViaLocalNetwork;
+    std::unique_ptr<UrlOpener> m_urlOpener;
+    bool m_quitRequested = false;
+    bool m_quitNotified = false;
+    Event<> m_quitting;
+    std::vector<std::function<void()>> m_afterFirstLoad;
+    ScopedSubscription<const SceneInfo&> m_sceneLoaded;
 };
 
 }  // namespace cc

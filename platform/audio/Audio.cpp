@@ -1,5 +1,51 @@
 #include "platform/audio/Audio.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/audio/AudioSource.hpp"
+#include "platform/audio/SilentAudioBackend.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/TypeRegistry.hpp"
+
 namespace cc {
-void registerAudioTypes(TypeRegistry& /*registry*/) {}
+
+namespace {
+std::unique_ptr<AudioBackend> makeSilent(Engine& engine) {
+    return std::make_unique<SilentAudioBackend>([&engine] { return engine.timeline().now(); });
+}
+}  // namespace
+
+Audio::Audio(Engine& engine) : m_engine(engine), m_backend(makeSilent(engine)) {}
+
+Audio::~Audio() = default;
+
+void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
+    m_backend = backend ? std::move(backend) : makeSilent(m_engine);
+    m_backend->setMasterVolume(m_volume);
+    m_backend->setMuted(m_muted);
+}
+
+SilentAudioBackend* Audio::silent() {
+    return dynamic_cast<SilentAudioBackend*>(m_backend.get());
+}
+
+void Audio::setMuted(bool muted) {
+    m_muted = muted;
+    m_backend->setMuted(muted);
+}
+
+void Audio::setVolume(float volume) {
+    if (std::isnan(volume)) {
+        m_engine.log().error("audio: volume must be a number; kept " + std::to_string(m_volume));
+        return;
+    }
+    m_volume = std::clamp(volume, 0.0f, 1.0f);
+    m_backend->setMasterVolume(m_volume);
+}
+
+void registerAudioTypes(TypeRegistry& registry) {
+    registry.add<AudioSource>();
+}
+
 }  // namespace cc

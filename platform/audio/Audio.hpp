@@ -1,17 +1,46 @@
 #pragma once
 
+#include <memory>
+
+#include "platform/audio/AudioBackend.hpp"
+
 namespace cc {
 
 class Engine;
+class SilentAudioBackend;
 class TypeRegistry;
 
-// Audio sources' back end (to be filled in).
+// The engine's sound: the active back end (silent until a device back end is
+// set), the master volume and mute, and the channels handed to audio sources.
 class Audio {
 public:
-    explicit Audio(Engine& engine) : m_engine(engine) {}
+    explicit Audio(Engine& engine);
+    ~Audio();
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+
+    [[nodiscard]] AudioBackend& backend() { return *m_backend; }
+    // Replaces the back end; what the old one played ends with it. The new one
+    // gets the current volume and mute. Null puts a silent back end back.
+    void setBackend(std::unique_ptr<AudioBackend> backend);
+    // The active back end if it is the silent one (tests read its records).
+    [[nodiscard]] SilentAudioBackend* silent();
+
+    // A channel no other source uses.
+    [[nodiscard]] AudioChannel openChannel() { return ++m_lastChannel; }
+
+    [[nodiscard]] bool muted() const { return m_muted; }
+    void setMuted(bool muted);
+    [[nodiscard]] float volume() const { return m_volume; }
+    // Clamped to 0..1; a value that is not a number is refused with an error line.
+    void setVolume(float volume);
 
 private:
     Engine& m_engine;
+    std::unique_ptr<AudioBackend> m_backend;
+    AudioChannel m_lastChannel = 0;
+    float m_volume = 1;
+    bool m_muted = false;
 };
 
 void registerAudioTypes(TypeRegistry& registry);

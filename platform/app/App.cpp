@@ -1,0 +1,69 @@
+#include "platform/app/App.hpp"
+
+#include "platform/app/UrlCheck.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneManager.hpp"
+
+namespace cc {
+
+App::App(Engine& engine) : m_engine(engine), m_urlOpener(std::make_unique<RecordingUrlOpener>()) {}
+
+App::~App() = default;
+
+bool App::openUrl(std::string_view url) {
+    if (auto why = urlRefusal(url)) {
+        m_engine.log().error("openUrl: refused \"" + printableUrl(url) + "\": " + *why);
+        return false;
+    }
+    const std::string checked(url);
+    bool opened = false;
+    const bool ran = m_engine.guard("openUrl", [&] { opened = m_urlOpener->open(checked); });
+    if (ran && !opened)
+        m_engine.log().error("openUrl: the system could not open \"" + checked + "\"");
+    return ran && opened;
+}
+
+void App::setUrlOpener(std::unique_ptr<UrlOpener> opener) {
+    m_urlOpener = opener ? std::move(opener) : std::make_unique<RecordingUrlOpener>();
+}
+
+RecordingUrlOpener* App::recordingUrlOpener() {
+    return dynamic_cast<RecordingUrlOpener*>(m_urlOpener.get());
+}
+
+void App::notifyQuit() {
+    if (m_quitNotified) return;
+    m_quitNotified = true;
+    m_engine.guard("quitting", [this] { m_quitting.raise(); });
+    // Collected first: a handler may attach or destroy components.
+    std::vector<Component*> live;
+    m_engine.graph().forEachObject([&](GameObject& o) {
+        if (!o.activeInHierarchy() || o.destroyed()) return;
+        for (const auto& c : o.components())
+            if (!c->removed()) live.push_back(c.get());
+    });
+    for (Component* c : live)
+        if (!c->removed() && !c->object().destroyed())
+            m_engine.guard(c, "applicationQuit", [c] { c->applicationQuit(); });
+}
+
+void App::runAfterFirstSceneLoad(std::function<void()> operation) {
+    if (!operation) return;
+    if (m_engine.scenes().everLoaded()) {
+        m_engine.guard("runAfterFirstSceneLoad", operation);
+        return;
+    }
+    m_afterFirstLoad.push_back(std::move(operation));
+    if (m_afterFirstLoad.size() == 1)
+        m_sceneLoaded = ScopedSubscription<const SceneInfo&>(
+            m_engine.scenes().sceneLoaded(), [this](const SceneInfo&) { firstSceneLoaded(); });
+}
+
+void App::firstSceneLoaded() {
+    m_sceneLoaded.reset();
+    std::vector<std::function<void()>> operations;
+    operations.swap(m_afterFirstLoad);
+    for (auto& operation : operations) m_engine.guard("runAfterFirstSceneLoad", operation);
+}
+
+}  // namespace cc

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace cc {
+
+// Hands a checked URL to the system (a browser, the store). Implementations
+// pass the URL as one value to a system call, never through a shell.
+class UrlOpener {
+public:
+    UrlOpener() = default;
+    virtual ~UrlOpener() = default;
+    UrlOpener(const UrlOpener&) = delete;
+    UrlOpener& operator=(const UrlOpener&) = delete;
+
+    // Returns whether the system took the URL.
+    virtual bool open(const std::string& url) = 0;
+};
+
+// The headless opener: opens nothing, remembers every URL.
+class RecordingUrlOpener : public UrlOpener {
+public:
+    bool open(const std::string& url) override {
+        m_opened.push_back(url);
+        return true;
+    }
+    [[nodiscard]] const std::vector<std::string>& opened() const { return m_opened; }
+
+private:
+    std::vector<std::string> m_opened;
+};
+
+}  // namespace cc

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/AudioBackend.hpp"
+#include "platform/core/Time.hpp"
+
+namespace cc {
+
+// The back end of headless runs and tests: nothing is heard, but every play
+// and stop is recorded, and a non-looping clip ends after its length (from a
+// table, else 1 s) of the clock's time, as a device would end it.
+class SilentAudioBackend : public AudioBackend {
+public:
+    using Clock = std::function<Ticks()>;
+
+    struct Played {
+        std::string clip;
+        std::string source;
+        AudioChannel channel = 0;
+        bool loop = false;
+        float volume = 1;
+        bool audible = true;  // false when muted or at zero volume
+        Ticks at = 0;
+    };
+    struct Stopped {
+        std::string clip;
+        std::string source;
+        AudioChannel channel = 0;
+        Ticks at = 0;
+    };
+
+    static constexpr double kDefaultClipSeconds = 1.0;
+
+    explicit SilentAudioBackend(Clock clock);
+
+    void play(AudioChannel channel, const AudioPlay& sound) override;
+    void stop(AudioChannel channel) override;
+    [[nodiscard]] bool isPlaying(AudioChannel channel) const override;
+    void setMasterVolume(float volume) override { m_masterVolume = volume; }
+    void setMuted(bool muted) override { m_muted = muted; }
+
+    void setClipLength(std::string clip, double seconds);
+    [[nodiscard]] double clipLength(std::string_view clip) const;
+
+    // Every play, in order.
+    [[nodiscard]] const std::vector<Played>& plays() const { return m_plays; }
+    // Stops that cut a sound still playing (stopping a silent channel is no event).
+    [[nodiscard]] const std::vector<Stopped>& stops() const { return m_stops; }
+    // How many times the clip was started (by any source, or by the named one).
+    [[nodiscard]] int playCount(std::string_view clip) const;
+    [[nodiscard]] int playCount(std::string_view clip, std::string_view source) const;
+    // Channels playing now, in channel order.
+    [[nodiscard]] std::vector<AudioChannel> playingChannels() const;
+    [[nodiscard]] float masterVolume() const { return m_masterVolume; }
+    [[nodiscard]] bool muted() const { return m_muted; }
+    void clearRecords();
+
+private:
+    struct Voice {
+        std::string clip;
+        std::string source;
+        bool loop = false;
+        Ticks end = 0;
+    };
+    [[nodiscard]] bool sounding(const Voice& voice) const;
+
+    Clock m_clock;
+    std::unordered_map<AudioChannel, Voice> m_voices;
+    std::unordered_map<std::string, double> m_lengths;
+    std::vector<Played> m_plays;
+    std::vector<Stopped> m_stops;
+    float m_masterVolume = 1;
+    bool m_muted = false;
+};
+
+}  // namespace cc
