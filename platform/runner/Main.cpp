@@ -4,6 +4,7 @@
 #include <iostream>
 #include <memory>
 
+#include "platform/app/App.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/SceneLoader.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -96,7 +97,10 @@ int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
         if (player && !player->beforeFrame()) break;
         engine.step(kTicksPerFrame60);
         if (player) player->afterFrame();
+        if (engine.app().quitRequested()) break;
     }
+    engine.app().notifyQuit();
+    if (engine.app().quitRequested() && player && !player->failed()) return 0;
     if (player && player->failed()) {
         std::cerr << player->failure() << '\n';
         return 1;
