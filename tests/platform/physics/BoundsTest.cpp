@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -33,6 +35,10 @@ struct PlacedBoxCase {
     Vec2 size;
     Bounds expected;  // worked out by hand
 };
+
+void PrintTo(const PlacedBoxCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PlacedBox : public ::testing::TestWithParam<PlacedBoxCase> {};
 
@@ -129,6 +135,10 @@ struct ContainsCase {
     bool inside;
 };
 
+void PrintTo(const ContainsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DepthContains : public ::testing::TestWithParam<ContainsCase> {};
 
 // Object at z = 1. The 2D box is 2 x 2 with no depth; the 3D box is 2 x 2 x 2.
@@ -182,6 +192,10 @@ struct SwitchedOffCase {
     const char* name;
     void (*switchOff)(GameObject& parent, GameObject& object, Collider& collider);
 };
+
+void PrintTo(const SwitchedOffCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SwitchedOff : public ::testing::TestWithParam<SwitchedOffCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <climits>
 #include <map>
 #include <string>
@@ -89,6 +91,10 @@ struct TopmostCase {
     std::vector<Candidate> candidates;  // created in this order
     const char* expected;               // nullptr: nothing takes the press
 };
+
+void PrintTo(const TopmostCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Topmost : public PointerRouting, public ::testing::WithParamInterface<TopmostCase> {};
 
@@ -218,6 +224,10 @@ struct LeaveCase {
     void (*leave)(PointerProbe& first);
     void (*comeBack)(PointerProbe& first) = nullptr;  // a frame later
 };
+
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class HandlerLeaves : public PointerRouting, public ::testing::WithParamInterface<LeaveCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/core/Engine.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/render/RenderModel.hpp"
@@ -22,6 +24,10 @@ struct FitCase {
     Vec2 drawSize;
     Vec2 expected;
 };
+
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RequiredCollider : public ::testing::TestWithParam<FitCase> {};
 

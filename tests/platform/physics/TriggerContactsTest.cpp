@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <string>
 
@@ -38,6 +40,10 @@ struct PairCase {
     bool aTrigger, aBody, bTrigger, bBody;
     bool meet;
 };
+
+void PrintTo(const PairCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TriggerPair : public TriggerContact, public ::testing::WithParamInterface<PairCase> {};
 
@@ -114,6 +120,10 @@ struct DepthCase {
     float cookieZ;
     bool meet;
 };
+
+void PrintTo(const DepthCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TriggerDepth : public TriggerContact, public ::testing::WithParamInterface<DepthCase> {};
 
