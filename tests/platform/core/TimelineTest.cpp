@@ -7,6 +7,9 @@
 
 namespace {
 
+// What every Stage did, kept outside the components: a destroyed one is freed.
+std::vector<std::string> g_trace;
+
 // A component with operations reachable by name and routines with waits.
 class Stage : public cc::Component {
 public:
@@ -55,6 +58,7 @@ public:
 
 private:
     void record(std::string what) {
+        g_trace.push_back(what);
         calls.push_back(std::move(what));
         frames.push_back(engine().frameCount());
     }
@@ -66,7 +70,10 @@ protected:
     cc::GameObject& object = engine.graph().create("Cutting Sceen");
     Stage& stage = object.add<Stage>();
 
-    void SetUp() override { engine.log().setEcho(false); }
+    void SetUp() override {
+        engine.log().setEcho(false);
+        g_trace.clear();
+    }
 };
 
 TEST_F(TimelineTest, DelayedCallsRunOnceWhenDueInOrderOfDueTime) {
@@ -91,7 +98,7 @@ TEST_F(TimelineTest, DelayedCallIsSkippedWhenItsComponentIsGone) {
     engine.run(0.5);
     stage.destroy();
     engine.run(1.0);
-    EXPECT_TRUE(stage.calls.empty());
+    EXPECT_TRUE(g_trace.empty());
     EXPECT_EQ(engine.timeline().pendingDelayedCalls(), 0u);
 }
 
@@ -123,7 +130,7 @@ TEST_F(TimelineTest, RoutineEndsWithItsComponent) {
     engine.run(1.0);
     stage.destroy();
     engine.run(3.0);
-    EXPECT_EQ(stage.calls, (std::vector<std::string>{"step0"}));
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"step0"}));
     EXPECT_EQ(engine.timeline().runningRoutines(), 0u);
 }
 
