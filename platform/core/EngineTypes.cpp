@@ -4,6 +4,7 @@
 #include "platform/core/TypeRegistry.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/render/RenderModel.hpp"
+#include "platform/testing/DragProbe.hpp"
 
 namespace cc {
 
@@ -11,6 +12,7 @@ void registerEngineTypes(TypeRegistry& registry) {
     registerRenderTypes(registry);
     registerPhysicsTypes(registry);
     registerAudioTypes(registry);
+    registry.add<DragProbe>();
 }
 
 }  // namespace cc

@@ -1,0 +1,36 @@
+#include "platform/testing/DragProbe.hpp"
+
+#include "platform/app/Input.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/physics/RequireCollider.hpp"
+#include "platform/render/RenderModel.hpp"
+
+namespace cc {
+
+Vec3 DragProbe::pointerWorld() const { return engine().render().screenToWorld(engine().input().pointerPosition()); }
+
+void DragProbe::pointerDown() {
+    m_offset = object().position() - pointerWorld();
+    log("picked " + object().name());
+}
+
+void DragProbe::pointerDrag() {
+    const Vec3 p = pointerWorld() + m_offset;
+    object().setPosition({p.x, p.y, object().position().z});
+}
+
+void DragProbe::pointerUp() {
+    if (target && (object().position().xy() - target->position().xy()).length() <= snapDistance) {
+        object().setPosition(target->position());
+        log(object().name() + " dropped on " + target->name());
+    } else {
+        log(object().name() + " dropped away");
+    }
+}
+
+void DragProbe::reflect(Reflect<DragProbe>& r) {
+    r.field("target", &DragProbe::target).field("snapDistance", &DragProbe::snapDistance);
+    requireBoxCollider2D(r);
+}
+
+}  // namespace cc
