@@ -14,11 +14,19 @@ constexpr float kBackInOut = kBack * 1.525f;
 constexpr float kElasticPeriod = 2 * kPi / 3;
 constexpr float kElasticInOutPeriod = 2 * kPi / 4.5f;
 
-float linear(float t) { return t; }
+float linear(float t) {
+    return t;
+}
 
-float inSine(float t) { return 1 - std::cos(t * kHalfPi); }
-float outSine(float t) { return std::sin(t * kHalfPi); }
-float inOutSine(float t) { return -(std::cos(kPi * t) - 1) / 2; }
+float inSine(float t) {
+    return 1 - std::cos(t * kHalfPi);
+}
+float outSine(float t) {
+    return std::sin(t * kHalfPi);
+}
+float inOutSine(float t) {
+    return -(std::cos(kPi * t) - 1) / 2;
+}
 
 // Power curves share one shape; In is t^n, Out its mirror, InOut both halves.
 template <int N>
@@ -38,30 +46,42 @@ float inOutPow(float t) {
 
 // The exponential curves are pinned to exactly 0 and 1 at the ends, where
 // 2^(-10) would otherwise leave a visible step.
-float inExpo(float t) { return t <= 0 ? 0 : std::pow(2.0f, 10 * t - 10); }
-float outExpo(float t) { return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t); }
+float inExpo(float t) {
+    return t <= 0 ? 0 : std::pow(2.0f, 10 * t - 10);
+}
+float outExpo(float t) {
+    return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
+}
 float inOutExpo(float t) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
     return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
 }
 
-float inCirc(float t) { return 1 - std::sqrt(1 - clamp01(t) * clamp01(t)); }
-float outCirc(float t) { return std::sqrt(1 - (clamp01(t) - 1) * (clamp01(t) - 1)); }
+float inCirc(float t) {
+    return 1 - std::sqrt(1 - clamp01(t) * clamp01(t));
+}
+float outCirc(float t) {
+    return std::sqrt(1 - (clamp01(t) - 1) * (clamp01(t) - 1));
+}
 float inOutCirc(float t) {
     const float c = clamp01(t);
     return c < 0.5f ? (1 - std::sqrt(1 - 4 * c * c)) / 2
                     : (std::sqrt(1 - (-2 * c + 2) * (-2 * c + 2)) + 1) / 2;
 }
 
-float inBack(float t) { return (kBack + 1) * t * t * t - kBack * t * t; }
+float inBack(float t) {
+    return (kBack + 1) * t * t * t - kBack * t * t;
+}
 float outBack(float t) {
     const float u = t - 1;
     return 1 + (kBack + 1) * u * u * u + kBack * u * u;
 }
 float inOutBack(float t) {
-    return t < 0.5f ? (4 * t * t * ((kBackInOut + 1) * 2 * t - kBackInOut)) / 2
-                    : ((2 * t - 2) * (2 * t - 2) * ((kBackInOut + 1) * (t * 2 - 2) + kBackInOut) + 2) / 2;
+    return t < 0.5f
+               ? (4 * t * t * ((kBackInOut + 1) * 2 * t - kBackInOut)) / 2
+               : ((2 * t - 2) * (2 * t - 2) * ((kBackInOut + 1) * (t * 2 - 2) + kBackInOut) + 2) /
+                     2;
 }
 
 float inElastic(float t) {
@@ -78,7 +98,8 @@ float inOutElastic(float t) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
     const float s = std::sin((20 * t - 11.125f) * kElasticInOutPeriod);
-    return t < 0.5f ? -(std::pow(2.0f, 20 * t - 10) * s) / 2 : (std::pow(2.0f, -20 * t + 10) * s) / 2 + 1;
+    return t < 0.5f ? -(std::pow(2.0f, 20 * t - 10) * s) / 2
+                    : (std::pow(2.0f, -20 * t + 10) * s) / 2 + 1;
 }
 
 float outBounce(float t) {
@@ -96,7 +117,9 @@ float outBounce(float t) {
     t -= 2.625f / d;
     return n * t * t + 0.984375f;
 }
-float inBounce(float t) { return 1 - outBounce(1 - t); }
+float inBounce(float t) {
+    return 1 - outBounce(1 - t);
+}
 float inOutBounce(float t) {
     return t < 0.5f ? (1 - outBounce(1 - 2 * t)) / 2 : (1 + outBounce(2 * t - 1)) / 2;
 }
@@ -157,8 +180,14 @@ const EaseEntry& entry(Ease ease) {
 
 }  // namespace
 
-EaseFunction easeFunction(Ease ease) { return entry(ease).function; }
-float evaluate(Ease ease, float t) { return entry(ease).function(t); }
-std::string_view easeName(Ease ease) { return entry(ease).name; }
+EaseFunction easeFunction(Ease ease) {
+    return entry(ease).function;
+}
+float evaluate(Ease ease, float t) {
+    return entry(ease).function(t);
+}
+std::string_view easeName(Ease ease) {
+    return entry(ease).name;
+}
 
 }  // namespace cc

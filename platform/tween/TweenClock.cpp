@@ -50,7 +50,8 @@ TweenClock::Step TweenClock::advance(Ticks dt) {
             m_elapsed -= passed * m_duration;
         }
     }
-    const float t = static_cast<float>(static_cast<double>(m_elapsed) / static_cast<double>(m_duration));
+    const float t =
+        static_cast<float>(static_cast<double>(m_elapsed) / static_cast<double>(m_duration));
     const bool backwards = m_loopType == LoopType::Yoyo && (m_loopIndex % 2) == 1;
     step.progress = backwards ? 1 - t : t;
     return step;

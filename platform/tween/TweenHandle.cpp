@@ -5,11 +5,14 @@
 
 namespace cc {
 
-TweenHandle& TweenHandle::ease(Ease ease) { return this->ease(easeFunction(ease)); }
+TweenHandle& TweenHandle::ease(Ease ease) {
+    return this->ease(easeFunction(ease));
+}
 
 TweenHandle& TweenHandle::ease(EaseFunction ease) {
     if (!m_owner) return *this;
-    if (auto* entry = m_owner->live(m_serial)) entry->ease = ease ? ease : easeFunction(kDefaultEase);
+    if (auto* entry = m_owner->live(m_serial))
+        entry->ease = ease ? ease : easeFunction(kDefaultEase);
     return *this;
 }
 

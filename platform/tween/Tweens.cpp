@@ -14,7 +14,9 @@ namespace {
 
 // Height of the arc at the fraction f (0..1) of one jump: 0 at both ends,
 // `power` at the top.
-float arc(float power, float f) { return power * 4 * f * (1 - f); }
+float arc(float power, float f) {
+    return power * 4 * f * (1 - f);
+}
 
 float jumpArc(float power, int jumps, float eased) {
     const float across = clamp01(eased) * static_cast<float>(jumps);
@@ -78,7 +80,8 @@ TweenHandle Tweens::fillAmount(Image& image, float target, float duration) {
     return add(Kind::FillAmount, image.object(), {target, 0, 0}, duration, image.id());
 }
 
-TweenHandle Tweens::add(Kind kind, GameObject& object, Vec3 goal, float duration, ComponentId image) {
+TweenHandle Tweens::add(Kind kind, GameObject& object, Vec3 goal, float duration,
+                        ComponentId image) {
     Entry entry;
     entry.serial = m_nextSerial++;
     entry.kind = kind;
@@ -95,7 +98,8 @@ Ticks Tweens::checkedSeconds(float seconds, std::string_view what, const GameObj
     if (std::isfinite(seconds) && seconds >= 0) return toTicks(seconds);
     std::string text = "tween";
     if (object) text += " on \"" + object->name() + "\"";
-    text += ": " + std::string(what) + " " + std::to_string(seconds) + " is not a time in seconds; using 0";
+    text += ": " + std::string(what) + " " + std::to_string(seconds) +
+            " is not a time in seconds; using 0";
     m_engine.log().error(text);
     return 0;
 }

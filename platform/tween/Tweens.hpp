@@ -87,14 +87,16 @@ private:
         std::function<void()> onComplete;
     };
 
-    TweenHandle add(Kind kind, GameObject& object, Vec3 goal, float duration, ComponentId image = {});
+    TweenHandle add(Kind kind, GameObject& object, Vec3 goal, float duration,
+                    ComponentId image = {});
     [[nodiscard]] Entry* live(std::uint64_t serial);
     [[nodiscard]] const Entry* live(std::uint64_t serial) const;
     [[nodiscard]] GameObject* target(const Entry& entry) const;
     void capture(Entry& entry, GameObject& object) const;
     void write(const Entry& entry, GameObject& object, float eased) const;
     void runCompletions();
-    [[nodiscard]] Ticks checkedSeconds(float seconds, std::string_view what, const GameObject* object);
+    [[nodiscard]] Ticks checkedSeconds(float seconds, std::string_view what,
+                                       const GameObject* object);
 
     Engine& m_engine;
     std::vector<Entry> m_tweens;              // in creation order
