@@ -185,7 +185,8 @@ TEST_F(TweenCompletion, AThrowingCompletionLogsOneErrorAndTheOthersStillRun) {
     frames(30);
     EXPECT_EQ(order, (std::vector<std::string>{"door", "shelf"}));
     ASSERT_EQ(engine.log().errorCount(), 1u);
-    EXPECT_TRUE(engine.log().contains("tween completion on \"Door\": no active object named \"Lid\""));
+    EXPECT_TRUE(
+        engine.log().contains("tween completion on \"Door\": no active object named \"Lid\""));
     frames(30);
     EXPECT_EQ(engine.log().errorCount(), 1u);  // it ran once and is gone
 }
