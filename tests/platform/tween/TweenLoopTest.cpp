@@ -82,6 +82,15 @@ TEST_F(TweenLoopTime, TheDelayComesOnceNotEveryLoop) {
     EXPECT_NEAR(o.position().x, 2.5f, 1e-3f);
 }
 
+TEST_F(TweenLoopTime, TimeLeftOverFromTheDelayIsPlayed) {
+    GameObject& o = make("Cookie");
+    tweens.moveX(o, 10, 1.0f).ease(Ease::Linear).delay(0.025f);
+    frames(1);
+    EXPECT_EQ(o.position().x, 0);
+    frames(1);  // 1/120 s of the second frame was beyond the delay
+    EXPECT_NEAR(o.position().x, 10.0f / 120, 1e-4f);
+}
+
 TEST_F(TweenLoopTime, ZeroDurationCompletesOnItsFirstAdvance) {
     GameObject& o = make("Cookie");
     int completions = 0;

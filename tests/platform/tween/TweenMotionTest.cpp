@@ -84,6 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
                       JumpCase{2, 45, {3, 2.5f + 2, 1.5f}},     // top of the second
                       JumpCase{3, 10, {4.0f / 6, 1 + 1.0f / 3 + 2, 2.0f / 6}}));
 
+TEST_F(TweenMotion, AJumpWithoutJumpsIsReportedAndMakesOne) {
+    GameObject& o = make("Cookie");
+    tweens.jump(o, {2, 0, 0}, 1.0f, 0, 1.0f).ease(Ease::Linear);
+    EXPECT_EQ(engine.log().errorCount(), 1u);
+    frames(30);
+    expectNear(o.position(), {1, 1, 0});
+}
+
 TEST_F(TweenMotion, LocalJumpArcsAlongTheParentsYUnderARotatedScaledParent) {
     GameObject& parent = make("Tray", {10, 0, 0});
     parent.setLocalRotation(90);
