@@ -22,7 +22,8 @@ class Image;
 // by the engine; completions run after every tween of the frame has written
 // its value, in the order the tweens were created. Nothing here kills a tween
 // behind the caller's back: two tweens of one property both run, and the one
-// created later writes last.
+// created later writes last. Tweens of inactive objects keep running; a
+// tween created before the tweens' turn in a frame advances that same frame.
 class Tweens {
 public:
     explicit Tweens(Engine& engine);
@@ -36,7 +37,8 @@ public:
     // World x only; y and z stay wherever they are.
     TweenHandle moveX(GameObject& object, float x, float duration);
     // Along the straight line to the target, with `jumps` arcs of height
-    // `power` added to y.
+    // `power` added to y. The ease shapes the progress of both, so a Linear
+    // jump is at the top of its arc at mid-time.
     TweenHandle jump(GameObject& object, Vec3 target, float power, int jumps, float duration);
     // The same in the parent's coordinates.
     TweenHandle localJump(GameObject& object, Vec3 target, float power, int jumps, float duration);
