@@ -96,18 +96,20 @@ void SceneBuilder::buildList(const nlohmann::json& list, const Target& at,
         error(at.path, "expected a list of objects, got " + describeJson(list));
         return;
     }
-    for (const auto& def : list) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto& def = list[i];
         if (def.is_object() && def.contains("template"))
             instantiate(def, at, scope);
         else
-            buildObject(def, at, scope);
+            buildObject(def, at, scope, i);
     }
 }
 
 void SceneBuilder::buildObject(const nlohmann::json& def, const Target& at,
-                               const Placeholders& scope) {
+                               const Placeholders& scope, std::size_t index) {
     if (!def.is_object()) {
-        error(at.path, "expected an object {\"name\": ...}, got " + describeJson(def));
+        error(at.path + "/(object " + std::to_string(index + 1) + ")",
+              "expected an object {\"name\": ...}, got " + describeJson(def));
         return;
     }
     // The name first: every later error names the object by its path.
@@ -126,9 +128,9 @@ void SceneBuilder::buildObject(const nlohmann::json& def, const Target& at,
             nameProblem = std::string("field \"name\": ") + e.what();
         }
     }
-    const std::string shownName = !nameProblem.empty() && scope.inTemplate()
-                                      ? "(template " + scope.templateName() + ")"
-                                      : name;
+    // Without a name, the object is shown by its template or its place in the list.
+    const std::string shownName = scope.inTemplate() ? "(template " + scope.templateName() + ")"
+                                                     : "(object " + std::to_string(index + 1) + ")";
     const std::string path = at.path + "/" + (nameProblem.empty() ? name : shownName);
     if (!nameProblem.empty()) error(path, nameProblem);
 
@@ -374,7 +376,7 @@ void SceneBuilder::instantiate(const nlohmann::json& use, const Target& at,
             continue;
         }
         buildObject(body, {at.parent, at.path, at.depth + 1},
-                    Placeholders(templateName, std::move(values)));
+                    Placeholders(templateName, std::move(values)), 0);
     }
 }
 

@@ -51,7 +51,8 @@ private:
     };
 
     void buildList(const nlohmann::json& list, const Target& at, const Placeholders& scope);
-    void buildObject(const nlohmann::json& def, const Target& at, const Placeholders& scope);
+    void buildObject(const nlohmann::json& def, const Target& at, const Placeholders& scope,
+                     std::size_t index);
     void instantiate(const nlohmann::json& use, const Target& at, const Placeholders& scope);
     void readObjectKey(GameObject& object, const std::string& key, const nlohmann::json& value,
                        const std::string& path, bool isRoot);
