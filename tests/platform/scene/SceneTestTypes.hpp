@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/Reflect.hpp"
+#include "platform/core/SceneManager.hpp"
 #include "platform/render/Sprite.hpp"
 
 // Small component types that the scene tests register with their engine.
@@ -105,12 +108,41 @@ public:
     }
 };
 
+// Asks for a scene load in its first update.
+class Switch : public cc::Component {
+public:
+    static constexpr std::string_view typeName = "Switch";
+    std::function<void()> request;
+    static void reflect(cc::Reflect<Switch>&) {}
+
+protected:
+    void update() override {
+        if (request) std::exchange(request, nullptr)();
+    }
+};
+
+// Logs which scene is active when it updates.
+class Watcher : public cc::Component {
+public:
+    static constexpr std::string_view typeName = "Watcher";
+    static void reflect(cc::Reflect<Watcher>&) {}
+
+protected:
+    void update() override;
+};
+
 inline void registerTypes(cc::TypeRegistry& r) {
     r.add<Probe>();
     r.add<Trace>();
     r.add<Picture>();
     r.add<Box>();
     r.add<Drag>();
+    r.add<Switch>();
+    r.add<Watcher>();
+}
+
+inline void Watcher::update() {
+    log("update " + object().name() + " in " + engine().scenes().activeSceneName());
 }
 
 inline std::string fixture(const std::string& name) {
