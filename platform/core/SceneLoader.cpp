@@ -28,7 +28,15 @@ StagedScene buildScene(Engine& engine, const std::string& path) {
         throw SceneError(path + ": not valid JSON: " + what);
     }
     scene::SceneBuilder builder(engine, path);
-    return builder.build(document);
+    try {
+        return builder.build(document);
+    } catch (const SceneError&) {
+        throw;
+    } catch (const std::exception& e) {
+        // A component that throws while it is made: the builder has freed the
+        // staged objects, and the load fails like any other bad scene.
+        throw SceneError(path + ": " + e.what());
+    }
 }
 
 }  // namespace cc

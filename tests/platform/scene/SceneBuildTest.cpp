@@ -62,7 +62,9 @@ TEST_F(SceneBuild, TemplatesNestWithNamedParameters) {
     EXPECT_EQ(childNames(object("Row2")), (std::vector<std::string>{"Cell2_1", "Cell2_2"}));
     std::vector<std::string> roots;
     for (const cc::GameObject* r : engine.graph().sceneRoots()) roots.push_back(r->name());
-    EXPECT_EQ(roots, (std::vector<std::string>{"Items", "Row1", "Row2"}));
+    EXPECT_EQ(roots, (std::vector<std::string>{"Items", "Row1", "Row2", "Pair"}));
+    // "each" alone numbers the rows; a row's value overrides "with".
+    EXPECT_EQ(childNames(object("Pair")), (std::vector<std::string>{"P1", "same"}));
 }
 
 TEST_F(SceneBuild, ReferencesBindToTheObjectsOfTheScene) {
