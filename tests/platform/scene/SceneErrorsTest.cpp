@@ -126,6 +126,9 @@ const ErrorCase kErrorCases[] = {
      "objects/(template item): unknown field \"position\" (a template use has \"template\", "
      "\"for\", \"with\", "
      "\"each\")"},
+    {"AttachHookFails",
+     R"({"name": "X", "objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Fragile"}]}]}]})",
+     "objects/A/B/Fragile: attaching failed: no room"},
     {"TemplateUsesItself",
      R"({"name": "X", "templates": {"loop": {"name": "L", "children": [{"template": "loop"}]}},
          "objects": [{"template": "loop"}]})",

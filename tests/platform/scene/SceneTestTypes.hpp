@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -108,6 +109,15 @@ public:
     }
 };
 
+// Its attach hook fails, as one that finds no room for its collider might.
+class Fragile : public cc::Component {
+public:
+    static constexpr std::string_view typeName = "Fragile";
+    static void reflect(cc::Reflect<Fragile>& r) {
+        r.onAttach([](cc::GameObject&) { throw std::runtime_error("no room"); });
+    }
+};
+
 // Asks for a scene load in its first update.
 class Switch : public cc::Component {
 public:
@@ -138,6 +148,7 @@ inline void registerTypes(cc::TypeRegistry& r) {
     r.add<Box>();
     r.add<Drag>();
     r.add<Switch>();
+    r.add<Fragile>();
     r.add<Watcher>();
 }
 
