@@ -10,9 +10,15 @@ std::string describeJson(const nlohmann::json& j) {
     return text;
 }
 
+bool isObjectReference(const nlohmann::json& j) {
+    return j.is_string() ||
+           (j.is_object() && j.size() == 1 && j.contains("id") && j["id"].is_string());
+}
+
 void readNumbers(float* out, std::size_t minCount, std::size_t maxCount, const nlohmann::json& j) {
-    const auto wanted = minCount == maxCount ? std::to_string(minCount)
-                                             : std::to_string(minCount) + " to " + std::to_string(maxCount);
+    const auto wanted = minCount == maxCount
+                            ? std::to_string(minCount)
+                            : std::to_string(minCount) + " to " + std::to_string(maxCount);
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount)
         throw FieldError("expected an array of " + wanted + " numbers, got " + describeJson(j));
     for (std::size_t i = 0; i < j.size(); ++i) {
@@ -25,9 +31,13 @@ void FieldCodec<Color>::read(Color& out, const nlohmann::json& j, FieldContext&)
     if (j.is_string()) {
         const auto s = j.get<std::string>();
         const bool ok = s.size() == 7 || s.size() == 9;
-        if (!ok || s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
-            throw FieldError("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " + describeJson(j));
-        auto channel = [&](std::size_t at) { return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f; };
+        if (!ok || s[0] != '#' ||
+            s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+            throw FieldError("expected a colour \"#rrggbb\" or \"#rrggbbaa\", got " +
+                             describeJson(j));
+        auto channel = [&](std::size_t at) {
+            return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
+        };
         out = {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
         return;
     }
@@ -37,6 +47,10 @@ void FieldCodec<Color>::read(Color& out, const nlohmann::json& j, FieldContext&)
     } catch (const FieldError&) {
         throw FieldError("expected a colour [r, g, b, a] or \"#rrggbb\", got " + describeJson(j));
     }
+    // [255, 0, 0] would silently become white: channels are 0..1.
+    for (float c : v)
+        if (c < 0 || c > 1)
+            throw FieldError("expected colour channels from 0 to 1, got " + describeJson(j));
     out = {v[0], v[1], v[2], v[3]};
 }
 
@@ -45,19 +59,21 @@ void FieldCodec<ObjectRef>::read(ObjectRef& out, const nlohmann::json& j, FieldC
         out = nullptr;
         return;
     }
-    if (!j.is_string() && !(j.is_object() && j.contains("id")))
-        throw FieldError("expected the name of an object, got " + describeJson(j));
+    if (!isObjectReference(j))
+        throw FieldError("expected the name of an object or {\"id\": ...}, got " + describeJson(j));
     ctx.resolveObject(j, [&out](GameObject& o) { out = ObjectRef(o); });
 }
 
 void readComponentRef(AnyComponentRef& out, const nlohmann::json& j, FieldContext& ctx,
-                      const std::function<Component*(GameObject&)>& pick, const std::string& typeName) {
+                      const std::function<Component*(GameObject&)>& pick,
+                      const std::string& typeName) {
     if (j.is_null()) {
         out = AnyComponentRef();
         return;
     }
-    if (!j.is_string() && !(j.is_object() && j.contains("id")))
-        throw FieldError("expected the name of an object with a " + typeName + ", got " + describeJson(j));
+    if (!isObjectReference(j))
+        throw FieldError("expected the name of an object with a " + typeName +
+                         " or {\"id\": ...}, got " + describeJson(j));
     ctx.resolveObject(j, [&out, pick, typeName](GameObject& o) {
         Component* c = pick(o);
         if (!c) throw FieldError("\"" + o.name() + "\" has no " + typeName);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -32,7 +34,34 @@ public:
     // Binds a reference once every object of the scene exists. `ref` is the
     // name of an object in the same scene, or {"id": ...} where names repeat.
     // The binder may throw FieldError.
-    virtual void resolveObject(const nlohmann::json& ref, std::function<void(GameObject&)> bind) = 0;
+    virtual void resolveObject(const nlohmann::json& ref,
+                               std::function<void(GameObject&)> bind) = 0;
+
+    // Where inside the current field a reader is ("[2]: ", "[2]: label: "):
+    // a reference is bound later, and its error must still say where it was.
+    [[nodiscard]] const std::string& location() const { return m_location; }
+
+    // Adds one step to the location for as long as it lives.
+    class Within {
+    public:
+        Within(FieldContext& ctx, const std::string& step)
+            : m_ctx(ctx), m_size(ctx.m_location.size()) {
+            ctx.m_location += step + ": ";
+        }
+        ~Within() { m_ctx.m_location.resize(m_size); }
+        Within(const Within&) = delete;
+        Within& operator=(const Within&) = delete;
+
+    private:
+        FieldContext& m_ctx;
+        std::size_t m_size;
+    };
+
+protected:
+    void clearLocation() { m_location.clear(); }
+
+private:
+    std::string m_location;
 };
 
 [[nodiscard]] std::string describeJson(const nlohmann::json& j);
@@ -53,6 +82,11 @@ template <>
 struct FieldCodec<int> {
     static void read(int& out, const nlohmann::json& j, FieldContext&) {
         if (!j.is_number_integer()) throw FieldError("expected an integer, got " + describeJson(j));
+        const bool fits = j.is_number_unsigned() ? j.get<std::uint64_t>() <= std::uint64_t(INT_MAX)
+                                                 : j.get<std::int64_t>() >= INT_MIN &&
+                                                       j.get<std::int64_t>() <= INT_MAX;
+        if (!fits)
+            throw FieldError("expected an integer, got " + describeJson(j) + " (out of range)");
         out = j.get<int>();
     }
 };
@@ -72,6 +106,9 @@ struct FieldCodec<std::string> {
         out = j.get<std::string>();
     }
 };
+
+// A reference in a scene file: an object's name, or {"id": "..."} where names repeat.
+[[nodiscard]] bool isObjectReference(const nlohmann::json& j);
 
 void readNumbers(float* out, std::size_t minCount, std::size_t maxCount, const nlohmann::json& j);
 
@@ -106,6 +143,7 @@ struct FieldCodec<std::vector<V>> {
         out.clear();
         out.resize(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
+            const FieldContext::Within within(ctx, "[" + std::to_string(i) + "]");
             try {
                 FieldCodec<V>::read(out[i], j[i], ctx);
             } catch (const FieldError& e) {
@@ -132,7 +170,8 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
                 }
         }
         std::string known;
-        for (const auto& entry : EnumNames<E>::values) known += std::string(known.empty() ? "" : ", ") + entry.first;
+        for (const auto& entry : EnumNames<E>::values)
+            known += std::string(known.empty() ? "" : ", ") + entry.first;
         throw FieldError("expected one of " + known + ", got " + describeJson(j));
     }
 };
@@ -144,9 +183,10 @@ class RecordFields {
 public:
     template <class V>
     RecordFields& field(std::string name, V R::*member) {
-        m_fields.push_back({std::move(name), [member](R& r, const nlohmann::json& j, FieldContext& ctx) {
-                                FieldCodec<V>::read(r.*member, j, ctx);
-                            }});
+        m_fields.push_back(
+            {std::move(name), [member](R& r, const nlohmann::json& j, FieldContext& ctx) {
+                 FieldCodec<V>::read(r.*member, j, ctx);
+             }});
         return *this;
     }
     void read(R& out, const nlohmann::json& j, FieldContext& ctx) const {
@@ -156,6 +196,7 @@ public:
             for (const auto& f : m_fields)
                 if (f.name == it.key()) entry = &f;
             if (!entry) throw FieldError("unknown field \"" + it.key() + "\"");
+            const FieldContext::Within within(ctx, it.key());
             try {
                 entry->read(out, it.value(), ctx);
             } catch (const FieldError& e) {
@@ -187,7 +228,8 @@ struct FieldCodec<ObjectRef> {
 };
 
 void readComponentRef(AnyComponentRef& out, const nlohmann::json& j, FieldContext& ctx,
-                      const std::function<Component*(GameObject&)>& pick, const std::string& typeName);
+                      const std::function<Component*(GameObject&)>& pick,
+                      const std::string& typeName);
 
 template <class T>
 struct FieldCodec<ComponentRef<T>> {

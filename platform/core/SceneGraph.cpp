@@ -50,7 +50,8 @@ void SceneGraph::commit(const std::vector<GameObject*>& roots) {
             indexName(o);
         };
         walk(*root, live);
-        m_sceneRoots.push_back(root);
+        // A root the scene file marks persistent joins the persistent set.
+        (root->m_persistent ? m_persistentRoots : m_sceneRoots).push_back(root);
     }
     // Active flags are settled before any lifecycle call of the scene.
     for (GameObject* root : roots) {

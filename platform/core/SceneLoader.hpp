@@ -9,11 +9,19 @@ namespace cc {
 class Engine;
 class GameObject;
 
-// A scene file that cannot be loaded. The message names the file, the
-// object path and the field.
+// A scene file that cannot be loaded. Each error names the file, the object
+// path and the field; what() has them one a line.
 class SceneError : public std::runtime_error {
 public:
-    explicit SceneError(const std::string& what) : std::runtime_error(what) {}
+    explicit SceneError(const std::string& what) : std::runtime_error(what), m_errors{what} {}
+    explicit SceneError(const std::vector<std::string>& errors)
+        : std::runtime_error(joined(errors)), m_errors(errors) {}
+
+    [[nodiscard]] const std::vector<std::string>& errors() const { return m_errors; }
+
+private:
+    static std::string joined(const std::vector<std::string>& errors);
+    std::vector<std::string> m_errors;
 };
 
 // A scene built from its file but not yet part of the world.
@@ -24,7 +32,7 @@ struct StagedScene {
 
 // Reads, validates and builds a scene file as staged objects, with every
 // reference bound and every component's attach hooks run. On any error it
-// frees what it built and throws SceneError.
+// frees what it built and throws SceneError. The format: scenes/README.md.
 [[nodiscard]] StagedScene buildScene(Engine& engine, const std::string& path);
 
 }  // namespace cc
