@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct GameRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the real executable, as a player or a CI script would.
+GameRun runGame(const std::string& args) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("cc-runner-" + std::to_string(getpid()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir);
+    const std::string command = std::string("cd '") + CC_SOURCE_DIR + "' && '" + CC_RUNNER + "' " + args + " >'" +
+                                (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
+    GameRun r;
+    const int raw = std::system(command.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = slurp(dir / "out");
+    r.err = slurp(dir / "err");
+    std::filesystem::remove_all(dir);
+    return r;
+}
+
+const std::string kScene = "--headless --scene tests/runner/drag-scene.json ";
+
+TEST(Runner, ScriptThatDragsToTheTargetPasses) {
+    const GameRun r = runGame(kScene + "--script tests/runner/drag-to-target.txt");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Cookie dropped on Plate"), std::string::npos);
+}
+
+TEST(Runner, ScriptThatDragsElsewhereFailsAtItsLine) {
+    const GameRun r = runGame(kScene + "--script tests/runner/drag-elsewhere.txt");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "tests/runner/drag-elsewhere.txt:4: expect \"Cookie dropped on Plate\": no such line has been logged\n");
+}
+
+TEST(Runner, FailuresAndTheirExitStatus) {
+    struct Case {
+        const char* script;  // written to a file
+        int status;
+        const char* err;     // expected start of stderr
+    };
+    const Case cases[] = {
+        {"tap @Nobody\n", 1, "S:1: tap @Nobody: no active object named \"Nobody\""},
+        {"wait 0.1\nuntil \"never\" 0.5\n", 1, "S:2: until \"never\": not logged within 0.5"},
+        {"wait x\n", 1, "S:1: expected seconds, got \"x\""},
+        {"jump @Cookie\n", 1, "S:1: unknown command \"jump\""},
+        {"key home\n", 1, "S:1: unknown key \"home\""},
+        {"wait 1 # comment\nexpect \"picked Cookie\"\n", 1, "S:2: expect"},
+        {"# nothing to do\n\n", 0, ""},
+    };
+    const auto path = std::filesystem::temp_directory_path() / ("cc-script-" + std::to_string(getpid()));
+    for (const Case& c : cases) {
+        std::ofstream(path) << c.script;
+        const GameRun r = runGame(kScene + "--script '" + path.string() + "'");
+        std::string shown = r.err;
+        const auto at = shown.find(path.string());
+        if (at != std::string::npos) shown.replace(at, path.string().size(), "S");
+        EXPECT_EQ(r.status, c.status) << c.script << shown;
+        EXPECT_EQ(shown.rfind(c.err, 0), 0u) << c.script << "stderr: " << shown;
+    }
+    std::filesystem::remove(path);
+}
+
+TEST(Runner, SecondsLimitAndLogFile) {
+    const auto log = std::filesystem::temp_directory_path() / ("cc-runner-log-" + std::to_string(getpid()) + ".txt");
+    const GameRun r = runGame(kScene + "--seconds 0.5 --log '" + log.string() + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::exists(log));
+    std::filesystem::remove(log);
+}
+
+TEST(Runner, BadOptionsAndMissingSceneAreReported) {
+    EXPECT_EQ(runGame("--headless --seconds soon").status, 2);
+    EXPECT_EQ(runGame("--frobnicate").status, 2);
+    const GameRun missing = runGame("--headless --scene tests/runner/no-such-scene.json --seconds 0.1");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("no-such-scene.json"), std::string::npos) << missing.err;
+    const GameRun help = runGame("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* word : {"--headless", "--scene", "--script", "--log", "--seconds", "scrub", "until", "screenshot"})
+        EXPECT_NE(help.out.find(word), std::string::npos) << word;
+}
+
+}  // namespace
