@@ -66,26 +66,25 @@ void Engine::run(double seconds) {
     while (m_timeline.now() + kTicksPerFrame60 <= end) step(kTicksPerFrame60);
 }
 
-void Engine::runUpdates() {
-    // A component attached during the walk starts at once but is updated
-    // from the next frame on.
+void Engine::collectStarted() {
     m_walk.clear();
     m_graph.forEachObject([this](GameObject& o) {
         if (!o.activeInHierarchy()) return;
         for (const auto& c : o.components())
             if (c->started()) m_walk.push_back(c.get());
     });
+}
+
+void Engine::runUpdates() {
+    // A component attached during the walk starts at once but is updated
+    // from the next frame on.
+    collectStarted();
     for (Component* c : m_walk)
         if (c->isActiveAndEnabled()) guard(c, "update", [c] { c->update(); });
 }
 
 void Engine::drawOverlay() {
-    m_walk.clear();
-    m_graph.forEachObject([this](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        for (const auto& c : o.components())
-            if (c->started()) m_walk.push_back(c.get());
-    });
+    collectStarted();
     Overlay& overlay = m_render->overlay();
     for (Component* c : m_walk)
         if (c->isActiveAndEnabled()) guard(c, "overlay", [c, &overlay] { c->overlayDraw(overlay); });

@@ -74,6 +74,7 @@ public:
                        std::exception_ptr error) noexcept;
 
 private:
+    void collectStarted();
     void runUpdates();
     void drawOverlay();
 
