@@ -31,7 +31,9 @@ public:
 struct OverlayScene {
     cc::Engine engine{[](cc::TypeRegistry& r) { r.add<FadeAndButton>(); }};
     FadeAndButton& drawer = engine.graph().create("Fader").add<FadeAndButton>();
-    const std::vector<cc::OverlayCommand>& commands() { return engine.render().overlay().commands(); }
+    const std::vector<cc::OverlayCommand>& commands() {
+        return engine.render().overlay().commands();
+    }
 };
 
 TEST(Overlay, CommandsAreTheFramesOwnAndCarryTheTint) {
