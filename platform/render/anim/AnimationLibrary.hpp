@@ -14,6 +14,22 @@ namespace cc {
 // Clips and controllers by name, read once from <directory>/<name>.clip.json
 // and <directory>/<name>.controller.json and kept (failures too, so a broken
 // file is read once). Tests and code may add their own under a name.
+//
+// A clip:
+//   {"length": 1.0,
+//    "curves": [{"path": "Lid/Knob", "property": "rotation",
+//                "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 90}]},
+//               {"property": "enabled", "component": "BoxCollider2D",
+//                "keys": [{"time": 0.5, "value": false}]}],
+//    "events": [{"time": 0.5, "operation": "opened", "argument": 2}]}
+// Values: position and scale [x, y] or [x, y, z], rotation degrees, color as
+// in scene files, sprite a name (or null), enabled and active true/false.
+// A controller (from "*" or no "from" is any state; clip optional):
+//   {"defaultState": "Idle", "parameters": {"open": false},
+//    "states": [{"name": "Idle", "clip": "door_idle", "speed": 1, "loop": true}],
+//    "transitions": [{"from": "Idle", "to": "Open", "when": {"open": true},
+//                     "exitTime": 0.9}]}
+// Unknown fields are errors, as in scene files.
 class AnimationLibrary {
 public:
     template <class T>

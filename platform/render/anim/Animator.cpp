@@ -163,7 +163,8 @@ void Animator::fire(const AnimationEvent& event) {
     // Every component of the object that has the operation gets the call.
     std::vector<std::pair<Component*, const OperationInfo*>> receivers;
     for (const auto& c : object().components()) {
-        const TypeInfo* type = engine().types().byType(typeid(*c));
+        const Component& component = *c;
+        const TypeInfo* type = engine().types().byType(typeid(component));
         const OperationInfo* op = type ? type->operation(event.operation) : nullptr;
         if (op && !c->removed()) receivers.emplace_back(c.get(), op);
     }
@@ -173,7 +174,9 @@ void Animator::fire(const AnimationEvent& event) {
                              "\" for the event of state \"" + m_state->name + "\"");
         return;
     }
-    for (const auto& [c, op] : receivers) {
+    for (const auto& receiver : receivers) {
+        Component* c = receiver.first;
+        const OperationInfo* op = receiver.second;
         engine().guard(c, event.operation,
                        [&] { op->call(*c, convertArg(event.argument, op->arg)); });
     }
