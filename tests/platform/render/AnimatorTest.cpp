@@ -252,6 +252,21 @@ TEST_F(AnimatorTest, AnEventNobodyTakesOrThatThrowsLogsAndTheClipGoesOn) {
     EXPECT_NEAR(lid.localRotation(), 90, 1e-3);
 }
 
+TEST_F(AnimatorTest, AnEventMayPlayAnotherStateMidFrame) {
+    auto clip = std::make_shared<cc::AnimationClip>();
+    clip->length = 1;
+    clip->events = {{0.25f, "play", std::string("Rest")}, {0.5f, "ping", {}}};
+    auto c = std::make_shared<cc::AnimatorController>();
+    c->states = {{"Go", "", clip, 1, false}, {"Rest", "", nullptr, 1, false}};
+    c->defaultState = "Go";
+    auto& a = door.add<cc::Animator>();
+    a.setController(c);
+    engine.run(1);
+    EXPECT_EQ(a.currentState(), "Rest");
+    EXPECT_TRUE(receiver.calls.empty()) << "the rest of the old state's events do not fire";
+    EXPECT_EQ(engine.log().errorCount(), 0u);
+}
+
 TEST_F(AnimatorTest, BoolTransitionsAndExitTime) {
     auto& a = addAnimator();
     frames(5);
