@@ -16,6 +16,9 @@ public:
 
     // Drawn and hit-tested: enabled on an active object below a canvas.
     [[nodiscard]] bool visible() const;
+    // The colour to draw with: the graphic's own, times the press tint of a
+    // button on the same object.
+    [[nodiscard]] Color drawColor() const;
 };
 
 }  // namespace cc

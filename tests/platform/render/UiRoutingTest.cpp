@@ -289,8 +289,11 @@ TEST_F(ButtonClicks, MadeNonInteractableMidPressDoesNotClick) {
 TEST_F(ButtonClicks, PressTintShowsWhileHeldOverTheButton) {
     play.pressTint = {0.5f, 0.5f, 0.5f, 1};
     EXPECT_EQ(play.tint(), (cc::Color{1, 1, 1, 1}));
+    auto& image = *play.object().get<cc::Image>();
+    image.color = {1, 0.5f, 1, 1};
     ui.press(UiScene::screenOf({0, 0}));
     EXPECT_EQ(play.tint(), play.pressTint);
+    EXPECT_EQ(image.drawColor(), (cc::Color{0.5f, 0.25f, 0.5f, 1}));
     ui.moveTo(UiScene::screenOf({500, 0}));
     EXPECT_TRUE(play.pressed());
     EXPECT_EQ(play.tint(), (cc::Color{1, 1, 1, 1}));
