@@ -34,7 +34,9 @@ float Camera::pixelsPerUnit(Vec2 screenSize) const {
 }
 
 void Camera::reflect(Reflect<Camera>& r) {
-    r.field("halfHeight", &Camera::halfHeight).field("aspect", &Camera::aspect).field("background", &Camera::background);
+    r.field("halfHeight", &Camera::halfHeight)
+        .field("aspect", &Camera::aspect)
+        .field("background", &Camera::background);
 }
 
 }  // namespace cc

@@ -3,14 +3,49 @@
 #include "platform/app/App.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/ParticleEffect.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "platform/render/anim/Animator.hpp"
+#include "platform/render/ui/Button.hpp"
+#include "platform/render/ui/Canvas.hpp"
 #include "platform/render/ui/Image.hpp"
+#include "platform/render/ui/RawImage.hpp"
+#include "platform/render/ui/Text.hpp"
 
 namespace cc {
 
-bool RenderModel::routePointer() { return false; }
-void RenderModel::advanceAnimators(float /*dt*/) {}
-void RenderModel::beginDraw() {}
+bool RenderModel::routePointer() {
+    return m_ui.route();
+}
+
+template <class T>
+void RenderModel::collectActive(std::vector<T*>& out) {
+    out.clear();
+    m_engine.graph().forEachObject([&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (const auto& c : o.components())
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed && typed->isActiveAndEnabled())
+                out.push_back(typed);
+    });
+}
+
+void RenderModel::advanceAnimators(float dt) {
+    // Collected first: an animation event may add or remove objects.
+    std::vector<Animator*> animators;
+    collectActive(animators);
+    for (Animator* a : animators)
+        if (a->isActiveAndEnabled()) m_engine.guard(a, "animate", [&] { a->advance(dt); });
+    std::vector<ParticleEffect*> effects;
+    collectActive(effects);
+    for (ParticleEffect* e : effects) e->simulate(dt);
+}
+
+void RenderModel::beginDraw() {
+    const Input& input = m_engine.input();
+    m_overlay.beginFrame(m_engine.app().screenSize(), {input.pointerPosition(), input.wentDown(),
+                                                       input.held(), input.released()});
+}
+
 void RenderModel::endDraw() {}
 
 Camera* RenderModel::findMainCamera() const {
@@ -44,7 +79,13 @@ Vec2 RenderModel::worldToScreen(Vec3 world) const {
 void registerRenderTypes(TypeRegistry& registry) {
     registry.add<SpriteRenderer>();
     registry.add<Camera>();
+    registry.add<Canvas>();
     registry.add<Image>();
+    registry.add<RawImage>();
+    registry.add<Text>();
+    registry.add<Button>();
+    registry.add<Animator>();
+    registry.add<ParticleEffect>();
 }
 
 }  // namespace cc

@@ -1,26 +1,36 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/render/Overlay.hpp"
 #include "platform/render/SpriteCatalog.hpp"
+#include "platform/render/anim/AnimationLibrary.hpp"
+#include "platform/render/ui/UiRouter.hpp"
 
 namespace cc {
 
 class Camera;
+class Component;
 class Engine;
 class TypeRegistry;
 
 // The state of everything drawn: the main camera, the sprite catalog, the UI
-// and the overlay, animators. Drawing itself is a back end's.
+// and the overlay, animators and particles. Drawing itself is a back end's.
 class RenderModel {
 public:
-    explicit RenderModel(Engine& engine) : m_engine(engine) {}
-    // Routes a press to the UI first; true if the UI took it.
+    explicit RenderModel(Engine& engine) : m_engine(engine), m_ui(engine) {}
+    // Routes the pointer to the UI first; true while the UI owns the press
+    // (from the frame it went down on a UI element to its release).
     bool routePointer();
+    // Animators, then particle effects.
     void advanceAnimators(float dt);
+    // Starts the overlay's frame (its commands are cleared).
     void beginDraw();
     void endDraw();
     [[nodiscard]] Overlay& overlay() { return m_overlay; }
     [[nodiscard]] SpriteCatalog& sprites() { return m_sprites; }
+    [[nodiscard]] AnimationLibrary& animations() { return m_animations; }
+    [[nodiscard]] UiRouter& ui() { return m_ui; }
     // The first active, enabled camera (the one tagged "MainCamera" if any);
     // throws MissingObject when the scene has none.
     [[nodiscard]] Camera& mainCamera() const;
@@ -30,9 +40,14 @@ public:
     [[nodiscard]] Vec2 worldToScreen(Vec3 world) const;
 
 private:
+    template <class T>
+    void collectActive(std::vector<T*>& out);
+
     Engine& m_engine;
     Overlay m_overlay;
     SpriteCatalog m_sprites;
+    AnimationLibrary m_animations;
+    UiRouter m_ui;
 };
 
 void registerRenderTypes(TypeRegistry& registry);

@@ -20,7 +20,8 @@ bool readSvgSize(const std::string& path, Vec2& size) {
     const std::string tag = head.substr(svgAt, head.find('>', svgAt) - svgAt);
     std::smatch m;
     const std::regex width(R"(\bwidth\s*=\s*"([0-9.]+))"), height(R"(\bheight\s*=\s*"([0-9.]+))");
-    const std::regex viewBox(R"(viewBox\s*=\s*"\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+))");
+    const std::regex viewBox(
+        R"(viewBox\s*=\s*"\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+))");
     float w = 0, h = 0;
     if (std::regex_search(tag, m, width)) w = std::stof(m[1]);
     if (std::regex_search(tag, m, height)) h = std::stof(m[1]);

@@ -6,7 +6,13 @@ void Image::reflect(Reflect<Image>& r) {
     r.field("sprite", &Image::sprite)
         .field("color", &Image::color)
         .field("size", &Image::size)
-        .field("fillAmount", &Image::fillAmount);
+        .field("fillAmount", &Image::fillAmount)
+        .field("raycastTarget", &Image::raycastTarget);
+}
+
+Rect filledPart(Rect rect, float fillAmount) {
+    rect.width *= clamp01(fillAmount);
+    return rect;
 }
 
 }  // namespace cc

@@ -1,0 +1,14 @@
+#include "platform/render/ui/Text.hpp"
+
+namespace cc {
+
+void Text::reflect(Reflect<Text>& r) {
+    r.field("text", &Text::text)
+        .field("fontSize", &Text::fontSize)
+        .field("color", &Text::color)
+        .field("alignment", &Text::alignment)
+        .field("size", &Text::size)
+        .field("raycastTarget", &Text::raycastTarget);
+}
+
+}  // namespace cc
