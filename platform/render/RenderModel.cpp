@@ -11,6 +11,7 @@
 #include "platform/render/ui/Image.hpp"
 #include "platform/render/ui/RawImage.hpp"
 #include "platform/render/ui/Text.hpp"
+#include "platform/render/ui/UiLayout.hpp"
 
 namespace cc {
 
@@ -74,6 +75,12 @@ Vec3 RenderModel::screenToWorld(Vec2 screen) const {
 
 Vec2 RenderModel::worldToScreen(Vec3 world) const {
     return mainCamera().worldToScreen(world, m_engine.app().screenSize());
+}
+
+Vec2 RenderModel::screenPointOf(const GameObject& object) const {
+    if (const auto* graphic = object.get<UiGraphic>(); graphic && canvasOf(object))
+        return screenRect(*graphic).center();
+    return worldToScreen(object.position());
 }
 
 void registerRenderTypes(TypeRegistry& registry) {

@@ -12,6 +12,7 @@ namespace cc {
 class Camera;
 class Component;
 class Engine;
+class GameObject;
 class TypeRegistry;
 
 // The state of everything drawn: the main camera, the sprite catalog, the UI
@@ -38,6 +39,9 @@ public:
     // The pointer (or any screen point) in world coordinates at z = 0.
     [[nodiscard]] Vec3 screenToWorld(Vec2 screen) const;
     [[nodiscard]] Vec2 worldToScreen(Vec3 world) const;
+    // Where an object is on the screen: the centre of a UI element's
+    // rectangle, or a world object's position.
+    [[nodiscard]] Vec2 screenPointOf(const GameObject& object) const;
 
 private:
     template <class T>

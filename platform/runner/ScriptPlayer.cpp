@@ -46,7 +46,7 @@ Vec2 ScriptPlayer::resolve(const ScriptTarget& target) {
         return m_engine.render().worldToScreen({target.world.x, target.world.y, 0});
     GameObject* o = m_engine.graph().find(target.objectName);
     if (!o) throw MissingObject::named(target.objectName);
-    return m_engine.render().worldToScreen(o->position());
+    return m_engine.render().screenPointOf(*o);
 }
 
 void ScriptPlayer::next() {
