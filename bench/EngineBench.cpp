@@ -23,7 +23,10 @@ void BM_EngineFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::allocationCount() - before) / static_cast<double>(frames);
 }
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_EngineFrame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // Find by name among n objects: a hash look-up, so the time must not grow with n.
 void BM_FindByName(benchmark::State& state) {
@@ -31,7 +34,8 @@ void BM_FindByName(benchmark::State& state) {
     engine.log().setEcho(false);
     const int n = static_cast<int>(state.range(0));
     for (int i = 0; i < n; ++i) engine.graph().create(cc::numbered("Obj", i));
-    const std::string names[] = {cc::numbered("Obj", n / 2), cc::numbered("Obj", n - 1), "Obj0", "Missing"};
+    const std::string names[] = {cc::numbered("Obj", n / 2), cc::numbered("Obj", n - 1), "Obj0",
+                                 "Missing"};
     std::size_t i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(engine.graph().find(names[i++ & 3]));
 }
@@ -45,7 +49,8 @@ void BM_HeadlessSpeed(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         engine.run(60.0);
-        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ratio = 60.0 / wall;
     }
     state.counters["x_real_time"] = ratio;

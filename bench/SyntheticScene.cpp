@@ -61,7 +61,8 @@ void buildSyntheticScene(cc::Engine& engine, int objects, int routines, int dela
         o.setLocalPosition({static_cast<float>(n % 15) - 7, static_cast<float>(n % 10) - 5, 0});
         auto& sprite = o.add<cc::SpriteRenderer>();
         sprite.sortingOrder = n % 7;
-        auto tween = n % 2 ? engine.tweens().move(o, {0, 0, 0}, 1.5f) : engine.tweens().rotate(o, 90, 2.0f);
+        auto tween =
+            n % 2 ? engine.tweens().move(o, {0, 0, 0}, 1.5f) : engine.tweens().rotate(o, 90, 2.0f);
         tween.loops(-1, cc::LoopType::Yoyo);
     }
     for (int i = 0; i < routines; ++i) {

@@ -8,7 +8,9 @@ void Input::pointerDown(Vec2 screen) {
     m_held = true;
 }
 
-void Input::pointerMove(Vec2 screen) { m_position = screen; }
+void Input::pointerMove(Vec2 screen) {
+    m_position = screen;
+}
 
 void Input::pointerUp() {
     if (m_held) m_released = true;

@@ -9,14 +9,18 @@ namespace {
 const std::string kUnregistered = "Component";
 }
 
-Engine& Component::engine() const { return m_object->engine(); }
+Engine& Component::engine() const {
+    return m_object->engine();
+}
 
 const TypeInfo& Component::type() const {
     if (!m_type) throw std::logic_error("component type is not registered");
     return *m_type;
 }
 
-const std::string& Component::typeName() const { return m_type ? m_type->name : kUnregistered; }
+const std::string& Component::typeName() const {
+    return m_type ? m_type->name : kUnregistered;
+}
 
 void Component::setEnabled(bool enabled) {
     if (m_enabled == enabled) return;
@@ -25,7 +29,8 @@ void Component::setEnabled(bool enabled) {
 }
 
 bool Component::isActiveAndEnabled() const {
-    return m_enabled && !m_removed && m_object && m_object->activeInHierarchy() && !m_object->destroyed();
+    return m_enabled && !m_removed && m_object && m_object->activeInHierarchy() &&
+           !m_object->destroyed();
 }
 
 void Component::destroy() {
@@ -34,16 +39,23 @@ void Component::destroy() {
     engine().graph().queueRemove(*this);
 }
 
-GameObject& Component::find(std::string_view name) const { return engine().find(name); }
+GameObject& Component::find(std::string_view name) const {
+    return engine().find(name);
+}
 
-void Component::log(std::string_view text) const { engine().log().info(text); }
+void Component::log(std::string_view text) const {
+    engine().log().info(text);
+}
 
-void Component::invoke(std::string_view operation, double seconds) { invoke(operation, seconds, {}); }
+void Component::invoke(std::string_view operation, double seconds) {
+    invoke(operation, seconds, {});
+}
 
 void Component::invoke(std::string_view operation, double seconds, OpArg arg) {
     const OperationInfo* op = m_type ? m_type->operation(operation) : nullptr;
     if (!op) {
-        engine().log().error("invoke: " + typeName() + " has no operation \"" + std::string(operation) + "\"");
+        engine().log().error("invoke: " + typeName() + " has no operation \"" +
+                             std::string(operation) + "\"");
         return;
     }
     engine().timeline().delay(m_id, *op, convertArg(arg, op->arg), toTicks(seconds));
@@ -56,7 +68,8 @@ void Component::startRoutine(Routine routine, std::string_view name) {
 void Component::startRoutine(std::string_view operation) {
     const OperationInfo* op = m_type ? m_type->operation(operation) : nullptr;
     if (!op) {
-        engine().log().error("startRoutine: " + typeName() + " has no routine \"" + std::string(operation) + "\"");
+        engine().log().error("startRoutine: " + typeName() + " has no routine \"" +
+                             std::string(operation) + "\"");
         return;
     }
     engine().guard(this, operation, [&] { op->call(*this, {}); });

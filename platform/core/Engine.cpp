@@ -30,7 +30,9 @@ Engine::~Engine() {
     m_graph.destroyAll();
 }
 
-Input& Engine::input() { return m_app->input(); }
+Input& Engine::input() {
+    return m_app->input();
+}
 
 float Engine::deltaTime() const {
     return static_cast<float>(toSeconds(m_timeline.frameTicks()));
@@ -87,7 +89,8 @@ void Engine::drawOverlay() {
     collectStarted();
     Overlay& overlay = m_render->overlay();
     for (Component* c : m_walk)
-        if (c->isActiveAndEnabled()) guard(c, "overlay", [c, &overlay] { c->overlayDraw(overlay); });
+        if (c->isActiveAndEnabled())
+            guard(c, "overlay", [c, &overlay] { c->overlayDraw(overlay); });
 }
 
 void Engine::reportFailure(const Component* component, std::string_view operation,
@@ -95,7 +98,8 @@ void Engine::reportFailure(const Component* component, std::string_view operatio
     try {
         std::string where;
         if (component) {
-            where = component->typeName() + "." + std::string(operation) + " on \"" + component->object().name() + "\"";
+            where = component->typeName() + "." + std::string(operation) + " on \"" +
+                    component->object().name() + "\"";
         } else {
             where = std::string(operation);
         }

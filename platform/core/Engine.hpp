@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Lifecycle.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/SceneGraph.hpp"
-#include "platform/core/Lifecycle.hpp"
+#include "platform/core/Time.hpp"
 #include "platform/core/Timeline.hpp"
 #include "platform/core/TypeRegistry.hpp"
-#include "platform/core/Time.hpp"
 
 namespace cc {
 

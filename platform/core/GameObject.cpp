@@ -15,7 +15,9 @@ Vec2 applyInverse(Vec2 worldOffset, float rotation, Vec3 scale) {
     return {scale.x != 0 ? unrotated.x / scale.x : 0, scale.y != 0 ? unrotated.y / scale.y : 0};
 }
 
-float mirrorSign(Vec3 scale) { return (scale.x * scale.y) < 0 ? -1.0f : 1.0f; }
+float mirrorSign(Vec3 scale) {
+    return (scale.x * scale.y) < 0 ? -1.0f : 1.0f;
+}
 
 }  // namespace
 
@@ -52,19 +54,24 @@ void GameObject::refreshActive() {
 GameObject::Placement GameObject::world() const {
     if (!m_parent) return {m_localPosition, m_localRotation, m_localScale};
     const Placement p = m_parent->world();
-    const Vec2 offset = rotate({p.scale.x * m_localPosition.x, p.scale.y * m_localPosition.y}, p.rotation);
+    const Vec2 offset =
+        rotate({p.scale.x * m_localPosition.x, p.scale.y * m_localPosition.y}, p.rotation);
     return {{p.position.x + offset.x, p.position.y + offset.y, p.position.z + m_localPosition.z},
             p.rotation + mirrorSign(p.scale) * m_localRotation,
             scaleBy(p.scale, m_localScale)};
 }
 
-Vec3 GameObject::position() const { return world().position; }
+Vec3 GameObject::position() const {
+    return world().position;
+}
 
 void GameObject::setPosition(Vec3 target) {
     m_localPosition = m_parent ? m_parent->inverseTransformPoint(target) : target;
 }
 
-float GameObject::rotation() const { return world().rotation; }
+float GameObject::rotation() const {
+    return world().rotation;
+}
 
 void GameObject::setRotation(float worldDegrees) {
     if (!m_parent) {
@@ -75,7 +82,9 @@ void GameObject::setRotation(float worldDegrees) {
     m_localRotation = mirrorSign(p.scale) * (worldDegrees - p.rotation);
 }
 
-Vec3 GameObject::lossyScale() const { return world().scale; }
+Vec3 GameObject::lossyScale() const {
+    return world().scale;
+}
 
 bool GameObject::mirrored() const {
     const Vec3 s = lossyScale();
@@ -90,14 +99,16 @@ Vec3 GameObject::transformPoint(Vec3 local) const {
 
 Vec3 GameObject::inverseTransformPoint(Vec3 target) const {
     const Placement p = world();
-    const Vec2 local = applyInverse({target.x - p.position.x, target.y - p.position.y}, p.rotation, p.scale);
+    const Vec2 local =
+        applyInverse({target.x - p.position.x, target.y - p.position.y}, p.rotation, p.scale);
     return {local.x, local.y, target.z - p.position.z};
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorldPlacement) {
     if (parent == m_parent) return;
     for (GameObject* p = parent; p; p = p->m_parent)
-        if (p == this) throw std::logic_error("cannot parent \"" + m_name + "\" under its own child");
+        if (p == this)
+            throw std::logic_error("cannot parent \"" + m_name + "\" under its own child");
     const Placement before = world();
     SceneGraph& graph = m_engine->graph();
     if (m_parent) {
@@ -190,7 +201,9 @@ void GameObject::markPersistent() {
     m_engine->graph().makePersistent(r);
 }
 
-bool GameObject::persistent() const { return m_persistent; }
+bool GameObject::persistent() const {
+    return m_persistent;
+}
 
 std::string GameObject::typeNameOf(const std::type_info& type) const {
     const TypeInfo* info = m_engine->types().byType(type);

@@ -35,7 +35,8 @@ void Lifecycle::refresh(Component& c) {
 
 void Lifecycle::refreshSubtree(GameObject& object) {
     for (std::size_t i = 0; i < object.components().size(); ++i) refresh(*object.components()[i]);
-    for (std::size_t i = 0; i < object.children().size(); ++i) refreshSubtree(*object.children()[i]);
+    for (std::size_t i = 0; i < object.children().size(); ++i)
+        refreshSubtree(*object.children()[i]);
 }
 
 void Lifecycle::startPending(const std::vector<GameObject*>& /*roots*/) {

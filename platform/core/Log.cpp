@@ -6,8 +6,12 @@
 
 namespace cc {
 
-void Log::info(std::string_view text) { write(text, false); }
-void Log::error(std::string_view text) { write(text, true); }
+void Log::info(std::string_view text) {
+    write(text, false);
+}
+void Log::error(std::string_view text) {
+    write(text, true);
+}
 
 void Log::copyTo(const std::string& path) {
     std::lock_guard lock(m_mutex);
@@ -36,18 +40,21 @@ std::vector<Log::Line> Log::lines() const {
     return m_lines;
 }
 
-bool Log::contains(std::string_view text) const { return containsSince(0, text); }
+bool Log::contains(std::string_view text) const {
+    return containsSince(0, text);
+}
 
 bool Log::containsSince(std::size_t from, std::string_view text) const {
     std::lock_guard lock(m_mutex);
-    return std::any_of(m_lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, m_lines.size())),
-                       m_lines.end(), [&](const Line& l) { return l.text == text; });
+    return std::any_of(
+        m_lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, m_lines.size())),
+        m_lines.end(), [&](const Line& l) { return l.text == text; });
 }
 
 std::size_t Log::count(std::string_view text) const {
     std::lock_guard lock(m_mutex);
-    return static_cast<std::size_t>(
-        std::count_if(m_lines.begin(), m_lines.end(), [&](const Line& l) { return l.text == text; }));
+    return static_cast<std::size_t>(std::count_if(m_lines.begin(), m_lines.end(),
+                                                  [&](const Line& l) { return l.text == text; }));
 }
 
 std::size_t Log::size() const {

@@ -43,13 +43,21 @@ struct Vec3 {
     friend constexpr bool operator==(Vec3 a, Vec3 b) { return (a - b).sqrMagnitude() < 1e-10f; }
 };
 
-[[nodiscard]] inline float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
-[[nodiscard]] constexpr Vec3 scaleBy(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-[[nodiscard]] constexpr float lerp(float a, float b, float t) { return a + (b - a) * t; }
+[[nodiscard]] inline float distance(Vec3 a, Vec3 b) {
+    return (a - b).length();
+}
+[[nodiscard]] constexpr Vec3 scaleBy(Vec3 a, Vec3 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
+[[nodiscard]] constexpr float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 [[nodiscard]] constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) {
     return {lerp(a.x, b.x, t), lerp(a.y, b.y, t), lerp(a.z, b.z, t)};
 }
-[[nodiscard]] constexpr float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+[[nodiscard]] constexpr float clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 
 // Rotates (x, y) counter-clockwise by the given angle in degrees.
 [[nodiscard]] inline Vec2 rotate(Vec2 v, float degrees) {

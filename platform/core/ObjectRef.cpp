@@ -4,9 +4,12 @@
 
 namespace cc {
 
-ObjectRef::ObjectRef(GameObject& object) : m_engine(&object.engine()), m_id(object.id()), m_name(object.name()) {}
+ObjectRef::ObjectRef(GameObject& object)
+    : m_engine(&object.engine()), m_id(object.id()), m_name(object.name()) {}
 
-GameObject* ObjectRef::get() const { return m_engine ? m_engine->graph().get(m_id) : nullptr; }
+GameObject* ObjectRef::get() const {
+    return m_engine ? m_engine->graph().get(m_id) : nullptr;
+}
 
 GameObject& ObjectRef::operator*() const {
     if (GameObject* o = get()) return *o;

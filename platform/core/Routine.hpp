@@ -66,7 +66,9 @@ struct WaitSeconds {
     void await_resume() const noexcept {}
 };
 
-[[nodiscard]] inline WaitSeconds seconds(double s) { return {toTicks(s)}; }
+[[nodiscard]] inline WaitSeconds seconds(double s) {
+    return {toTicks(s)};
+}
 
 // A token through which something outside the routine (a finished web
 // request) can wake a routine that parked itself.

@@ -20,13 +20,15 @@ GameObject& SceneGraph::allocate(std::string name) {
         m_slots.emplace_back();
     }
     Slot& slot = m_slots[index];
-    slot.object = std::make_unique<GameObject>(m_engine, ObjectId{index, slot.generation}, m_nextSerial++,
-                                               std::move(name));
+    slot.object = std::make_unique<GameObject>(m_engine, ObjectId{index, slot.generation},
+                                               m_nextSerial++, std::move(name));
     ++m_liveCount;
     return *slot.object;
 }
 
-GameObject& SceneGraph::createStaged(std::string name) { return allocate(std::move(name)); }
+GameObject& SceneGraph::createStaged(std::string name) {
+    return allocate(std::move(name));
+}
 
 GameObject& SceneGraph::create(std::string name, GameObject* parent) {
     GameObject& o = allocate(std::move(name));
@@ -56,7 +58,8 @@ void SceneGraph::commit(const std::vector<GameObject*>& roots) {
     // Active flags are settled before any lifecycle call of the scene.
     for (GameObject* root : roots) {
         auto settle = [](GameObject& o) {
-            o.m_activeInHierarchy = o.m_activeSelf && (!o.m_parent || o.m_parent->m_activeInHierarchy);
+            o.m_activeInHierarchy =
+                o.m_activeSelf && (!o.m_parent || o.m_parent->m_activeInHierarchy);
         };
         walk(*root, settle);
     }
@@ -100,8 +103,9 @@ std::vector<GameObject*> SceneGraph::findAll(std::string_view name) const {
 void SceneGraph::indexName(GameObject& object) {
     auto& bucket = m_byName[object.name()];
     // Keep creation order, so that the first of several same-named objects is stable.
-    auto at = std::upper_bound(bucket.begin(), bucket.end(), &object,
-                               [](GameObject* a, GameObject* b) { return a->serial() < b->serial(); });
+    auto at =
+        std::upper_bound(bucket.begin(), bucket.end(), &object,
+                         [](GameObject* a, GameObject* b) { return a->serial() < b->serial(); });
     bucket.insert(at, &object);
 }
 
@@ -130,9 +134,13 @@ void SceneGraph::makePersistent(GameObject& root) {
     if (!root.m_staged) m_persistentRoots.push_back(&root);
 }
 
-void SceneGraph::queueDestroy(GameObject& object) { m_destroyQueue.push_back(object.id()); }
+void SceneGraph::queueDestroy(GameObject& object) {
+    m_destroyQueue.push_back(object.id());
+}
 
-void SceneGraph::queueRemove(Component& component) { m_removeQueue.push_back(component.id()); }
+void SceneGraph::queueRemove(Component& component) {
+    m_removeQueue.push_back(component.id());
+}
 
 void SceneGraph::flushDestroyed() {
     // Retiring may queue more (an onDestroy that destroys another object).
@@ -146,7 +154,8 @@ void SceneGraph::flushDestroyed() {
             m_engine.lifecycle().retire(*c);
             m_engine.timeline().cancelOwner(id);
             auto& list = o.m_components;
-            list.erase(std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }));
+            list.erase(std::find_if(list.begin(), list.end(),
+                                    [c](const auto& p) { return p.get() == c; }));
         }
         std::vector<ObjectId> destroys;
         destroys.swap(m_destroyQueue);

@@ -40,7 +40,9 @@ public:
     [[nodiscard]] std::vector<GameObject*> findAll(std::string_view name) const;
 
     [[nodiscard]] const std::vector<GameObject*>& sceneRoots() const { return m_sceneRoots; }
-    [[nodiscard]] const std::vector<GameObject*>& persistentRoots() const { return m_persistentRoots; }
+    [[nodiscard]] const std::vector<GameObject*>& persistentRoots() const {
+        return m_persistentRoots;
+    }
     // Every live object, active scene first, depth first, in child order.
     template <class F>
     void forEachObject(F&& f) const;
@@ -68,7 +70,9 @@ private:
     };
     struct NameHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
 
     GameObject& allocate(std::string name);

@@ -23,8 +23,8 @@ void SceneManager::loadBuildList(const std::string& path) {
     }
     const auto base = std::filesystem::path(path).parent_path();
     auto entry = [&](const nlohmann::json& e, const std::string& where) {
-        if (!e.is_object() || !e.contains("name") || !e.contains("file") || !e["name"].is_string() ||
-            !e["file"].is_string())
+        if (!e.is_object() || !e.contains("name") || !e.contains("file") ||
+            !e["name"].is_string() || !e["file"].is_string())
             throw SceneError(path + ": " + where + ": expected {\"name\": ..., \"file\": ...}");
         return Entry{e["name"].get<std::string>(), (base / e["file"].get<std::string>()).string()};
     };
@@ -48,9 +48,13 @@ std::optional<int> SceneManager::indexOf(std::string_view name) const {
     return std::nullopt;
 }
 
-void SceneManager::load(int buildIndex) { m_request = Request{true, buildIndex, {}}; }
+void SceneManager::load(int buildIndex) {
+    m_request = Request{true, buildIndex, {}};
+}
 
-void SceneManager::load(std::string_view name) { m_request = Request{false, -1, std::string(name)}; }
+void SceneManager::load(std::string_view name) {
+    m_request = Request{false, -1, std::string(name)};
+}
 
 void SceneManager::processRequest() {
     if (!m_request) return;
@@ -63,9 +67,10 @@ void SceneManager::processRequest() {
 }
 
 bool SceneManager::loadNow(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= buildCount() || m_entries[static_cast<std::size_t>(buildIndex)].file.empty()) {
-        m_engine.log().error("no scene at build index " + std::to_string(buildIndex) + " (the build list has " +
-                             std::to_string(buildCount()) + ")");
+    if (buildIndex < 0 || buildIndex >= buildCount() ||
+        m_entries[static_cast<std::size_t>(buildIndex)].file.empty()) {
+        m_engine.log().error("no scene at build index " + std::to_string(buildIndex) +
+                             " (the build list has " + std::to_string(buildCount()) + ")");
         return false;
     }
     return activate(m_entries[static_cast<std::size_t>(buildIndex)].file, buildIndex);
@@ -83,7 +88,9 @@ bool SceneManager::loadStart() {
     return loadNow(0);
 }
 
-bool SceneManager::loadFileNow(const std::string& path, int buildIndex) { return activate(path, buildIndex); }
+bool SceneManager::loadFileNow(const std::string& path, int buildIndex) {
+    return activate(path, buildIndex);
+}
 
 bool SceneManager::activate(const std::string& file, int buildIndex) {
     StagedScene staged;

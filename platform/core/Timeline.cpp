@@ -11,7 +11,9 @@ void WaitSeconds::await_suspend(Routine::Handle h) const {
     t.resumeAt(h.promise().slot, t.now() + std::max<Ticks>(ticks, 0));
 }
 
-Timeline::Timeline(Engine& engine) : m_engine(engine) { m_heap.reserve(256); }
+Timeline::Timeline(Engine& engine) : m_engine(engine) {
+    m_heap.reserve(256);
+}
 
 Timeline::~Timeline() {
     for (Slot& s : m_slots)
@@ -82,7 +84,9 @@ void Timeline::wake(RoutineToken token) {
     resumeAt(token.slot, m_now);
 }
 
-RoutineToken Timeline::tokenOf(std::uint32_t slot) const { return {slot, m_slots[slot].generation}; }
+RoutineToken Timeline::tokenOf(std::uint32_t slot) const {
+    return {slot, m_slots[slot].generation};
+}
 
 void Timeline::resume(std::uint32_t slot) {
     Routine::Handle h = m_slots[slot].handle;
@@ -114,10 +118,12 @@ void Timeline::runDue() {
         Entry e = std::move(m_heap.back());
         m_heap.pop_back();
         if (e.routine) {
-            if (e.slot >= m_slots.size() || m_slots[e.slot].generation != e.generation || !m_slots[e.slot].handle)
+            if (e.slot >= m_slots.size() || m_slots[e.slot].generation != e.generation ||
+                !m_slots[e.slot].handle)
                 continue;
             const Component* owner = m_engine.graph().resolve(m_slots[e.slot].owner);
-            if (m_slots[e.slot].owner.valid() && (!owner || owner->removed() || owner->object().destroyed())) {
+            if (m_slots[e.slot].owner.valid() &&
+                (!owner || owner->removed() || owner->object().destroyed())) {
                 finish(e.slot);  // a routine ends with its component
                 continue;
             }
@@ -148,8 +154,8 @@ std::size_t Timeline::pendingDelayedCalls() const {
 }
 
 std::size_t Timeline::runningRoutines() const {
-    return static_cast<std::size_t>(
-        std::count_if(m_slots.begin(), m_slots.end(), [](const Slot& s) { return static_cast<bool>(s.handle); }));
+    return static_cast<std::size_t>(std::count_if(
+        m_slots.begin(), m_slots.end(), [](const Slot& s) { return static_cast<bool>(s.handle); }));
 }
 
 }  // namespace cc

@@ -61,7 +61,9 @@ const TypeInfo* TypeRegistry::byType(std::type_index type) const {
     return it == m_byType.end() ? nullptr : it->second;
 }
 
-const TypeInfo& TypeRegistry::of(const Component& component) const { return component.type(); }
+const TypeInfo& TypeRegistry::of(const Component& component) const {
+    return component.type();
+}
 
 std::vector<std::string> TypeRegistry::names() const {
     std::vector<std::string> out;

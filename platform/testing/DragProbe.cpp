@@ -7,7 +7,9 @@
 
 namespace cc {
 
-Vec3 DragProbe::pointerWorld() const { return engine().render().screenToWorld(engine().input().pointerPosition()); }
+Vec3 DragProbe::pointerWorld() const {
+    return engine().render().screenToWorld(engine().input().pointerPosition());
+}
 
 void DragProbe::pointerDown() {
     m_offset = object().position() - pointerWorld();

@@ -29,8 +29,9 @@ GameRun runGame(const std::string& args) {
                      ("cc-runner-" + std::to_string(getpid()) + "-" +
                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir);
-    const std::string command = std::string("cd '") + CC_SOURCE_DIR + "' && '" + CC_RUNNER + "' " + args + " >'" +
-                                (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
+    const std::string command = std::string("cd '") + CC_SOURCE_DIR + "' && '" + CC_RUNNER + "' " +
+                                args + " >'" + (dir / "out").string() + "' 2>'" +
+                                (dir / "err").string() + "'";
     GameRun r;
     const int raw = std::system(command.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -51,14 +52,16 @@ TEST(Runner, ScriptThatDragsToTheTargetPasses) {
 TEST(Runner, ScriptThatDragsElsewhereFailsAtItsLine) {
     const GameRun r = runGame(kScene + "--script tests/runner/drag-elsewhere.txt");
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "tests/runner/drag-elsewhere.txt:4: expect \"Cookie dropped on Plate\": no such line has been logged\n");
+    EXPECT_EQ(r.err,
+              "tests/runner/drag-elsewhere.txt:4: expect \"Cookie dropped on Plate\": no such line "
+              "has been logged\n");
 }
 
 TEST(Runner, FailuresAndTheirExitStatus) {
     struct Case {
         const char* script;  // written to a file
         int status;
-        const char* err;     // expected start of stderr
+        const char* err;  // expected start of stderr
     };
     const Case cases[] = {
         {"tap @Nobody\n", 1, "S:1: tap @Nobody: no active object named \"Nobody\""},
@@ -69,7 +72,8 @@ TEST(Runner, FailuresAndTheirExitStatus) {
         {"wait 1 # comment\nexpect \"picked Cookie\"\n", 1, "S:2: expect"},
         {"# nothing to do\n\n", 0, ""},
     };
-    const auto path = std::filesystem::temp_directory_path() / ("cc-script-" + std::to_string(getpid()));
+    const auto path =
+        std::filesystem::temp_directory_path() / ("cc-script-" + std::to_string(getpid()));
     for (const Case& c : cases) {
         std::ofstream(path) << c.script;
         const GameRun r = runGame(kScene + "--script '" + path.string() + "'");
@@ -83,7 +87,8 @@ TEST(Runner, FailuresAndTheirExitStatus) {
 }
 
 TEST(Runner, SecondsLimitAndLogFile) {
-    const auto log = std::filesystem::temp_directory_path() / ("cc-runner-log-" + std::to_string(getpid()) + ".txt");
+    const auto log = std::filesystem::temp_directory_path() /
+                     ("cc-runner-log-" + std::to_string(getpid()) + ".txt");
     const GameRun r = runGame(kScene + "--seconds 0.5 --log '" + log.string() + "'");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(std::filesystem::exists(log));
@@ -93,12 +98,14 @@ TEST(Runner, SecondsLimitAndLogFile) {
 TEST(Runner, BadOptionsAndMissingSceneAreReported) {
     EXPECT_EQ(runGame("--headless --seconds soon").status, 2);
     EXPECT_EQ(runGame("--frobnicate").status, 2);
-    const GameRun missing = runGame("--headless --scene tests/runner/no-such-scene.json --seconds 0.1");
+    const GameRun missing =
+        runGame("--headless --scene tests/runner/no-such-scene.json --seconds 0.1");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("no-such-scene.json"), std::string::npos) << missing.err;
     const GameRun help = runGame("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* word : {"--headless", "--scene", "--script", "--log", "--seconds", "scrub", "until", "screenshot"})
+    for (const char* word : {"--headless", "--scene", "--script", "--log", "--seconds", "scrub",
+                             "until", "screenshot"})
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
 }
 
