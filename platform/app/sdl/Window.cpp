@@ -55,6 +55,7 @@ Window::Window(const WindowSettings& settings) {
     if (SDL_GetRendererInfo(m_renderer.get(), &info) == 0) {
         m_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         m_accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+        m_rendererName = info.name ? info.name : "";
     }
     // Shown only once it can be drawn into, cleared, so no garbage flashes up.
     SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, 255);

@@ -43,9 +43,10 @@ public:
     [[nodiscard]] Vec2 drawableSize() const;
     [[nodiscard]] bool minimised() const;
     [[nodiscard]] bool fullscreen() const;
-    // False on the software renderer: the loop then paces itself.
-    [[nodiscard]] bool vsync() const { return m_vsync; }
-    [[nodiscard]] bool accelerated() const { return m_accelerated; }
+    // Whether presenting waits for the display; the loop paces itself otherwise
+    // (the software renderer takes the vsync flag but does not wait).
+    [[nodiscard]] bool presentWaitsForDisplay() const { return m_vsync && m_accelerated; }
+    [[nodiscard]] const std::string& rendererName() const { return m_rendererName; }
 
     // Returns an error text, empty on success.
     [[nodiscard]] std::string toggleFullscreen();
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<SDL_Renderer, RendererDeleter> m_renderer;
     bool m_vsync = false;
     bool m_accelerated = false;
+    std::string m_rendererName;
     int m_cursorShown = -1;  // unknown until first set
 };
 

@@ -101,9 +101,11 @@ LoopEnd runWindowed(Window& window, Engine& engine, const Options& options, Scri
             reportFirstFrame = false;
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                 std::chrono::steady_clock::now() - started);
-            std::cerr << "first frame presented after " << ms.count() << " ms\n";
+            std::cerr << "first frame presented after " << ms.count() << " ms (renderer "
+                      << window.rendererName()
+                      << (window.presentWaitsForDisplay() ? ", vsync" : ", paced") << ")\n";
         }
-        if (!window.vsync()) {
+        if (!window.presentWaitsForDisplay()) {
             // No display pacing (software renderer): hold about 60 frames a second.
             const double spare = 1.0 / 60.0 - (secondsNow() - frameStart);
             if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
