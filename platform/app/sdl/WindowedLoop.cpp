@@ -103,7 +103,9 @@ LoopEnd runWindowed(Window& window, Engine& engine, const Options& options, Scri
                 std::chrono::steady_clock::now() - started);
             std::cerr << "first frame presented after " << ms.count() << " ms (renderer "
                       << window.rendererName()
-                      << (window.presentWaitsForDisplay() ? ", vsync" : ", paced") << ")\n";
+                      << (window.presentWaitsForDisplay() ? ", vsync, " : ", paced, ")
+                      << window.drawableSize().x << "x" << window.drawableSize().y << " px"
+                      << (window.fullscreen() ? ", fullscreen" : "") << ")\n";
         }
         if (!window.presentWaitsForDisplay()) {
             // No display pacing (software renderer): hold about 60 frames a second.
