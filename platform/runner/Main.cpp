@@ -1,10 +1,14 @@
 #include "platform/runner/Main.hpp"
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "platform/app/App.hpp"
+#include "platform/app/sdl/Window.hpp"
+#include "platform/app/sdl/WindowedLoop.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/SceneLoader.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -35,27 +39,10 @@ bool startScene(Engine& engine, const Options& options) {
     return scenes.loadNow(std::string_view(s));
 }
 
-}  // namespace
-
-int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& registerTypes,
-            const std::string& defaultDataDir) {
-    Options options;
-    try {
-        options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const OptionsError& e) {
-        std::cerr << "cookie-cottage: " << e.what() << '\n';
-        return 2;
-    }
-    if (options.help) {
-        std::cout << usage();
-        return 0;
-    }
-    if (!options.headless) {
-        std::cerr << "cookie-cottage: no display is available in this build; run with --headless\n";
-        return 2;
-    }
-
-    Engine engine(registerTypes);
+// What both paths share: the log copy, the build list, the script and the
+// first scene. Returns an exit status if start-up failed.
+std::optional<int> startUp(Engine& engine, const Options& options,
+                           std::unique_ptr<ScriptPlayer>& player) {
     if (options.logFile) {
         try {
             engine.log().copyTo(*options.logFile);
@@ -64,9 +51,8 @@ int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
             return 2;
         }
     }
-    const std::string data = findDataDir(options, defaultDataDir);
-    engine.render().sprites().setDirectory(data + "/assets/sprites");
-    const std::string buildList = data + "/scenes/build.json";
+    engine.render().sprites().setDirectory(options.dataDir + "/assets/sprites");
+    const std::string buildList = options.dataDir + "/scenes/build.json";
     if (std::filesystem::exists(buildList)) {
         try {
             engine.scenes().loadBuildList(buildList);
@@ -75,8 +61,6 @@ int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
             return 1;
         }
     }
-
-    std::unique_ptr<ScriptPlayer> player;
     if (options.script) {
         try {
             player = std::make_unique<ScriptPlayer>(engine, loadScript(*options.script),
@@ -90,7 +74,10 @@ int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
         std::cerr << "cookie-cottage: the first scene could not be loaded\n";
         return 1;
     }
+    return std::nullopt;
+}
 
+void runHeadless(Engine& engine, const Options& options, ScriptPlayer* player) {
     const Ticks limit = options.seconds ? toTicks(*options.seconds) : -1;
     const Ticks start = engine.timeline().now();
     while (limit < 0 || engine.timeline().now() - start + kTicksPerFrame60 <= limit) {
@@ -99,18 +86,69 @@ int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
         if (player) player->afterFrame();
         if (engine.app().quitRequested()) break;
     }
-    engine.app().notifyQuit();
-    if (engine.app().quitRequested() && player && !player->failed()) return 0;
-    if (player && player->failed()) {
+}
+
+int exitStatus(Engine& engine, const Options& options, const ScriptPlayer* player, LoopEnd end) {
+    if (!player) return 0;
+    if (player->failed()) {
         std::cerr << player->failure() << '\n';
         return 1;
     }
-    if (player && !player->finished()) {
-        std::cerr << *options.script << ":" << player->currentLine() << ": the run stopped after "
-                  << *options.seconds << " s, before the script ended\n";
-        return 1;
+    if (player->finished() || engine.app().quitRequested()) return 0;
+    std::cerr << *options.script << ":" << player->currentLine();
+    if (end == LoopEnd::WindowClosed)
+        std::cerr << ": the window was closed before the script ended\n";
+    else
+        std::cerr << ": the run stopped after " << options.seconds.value_or(0)
+                  << " s, before the script ended\n";
+    return 1;
+}
+
+}  // namespace
+
+int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& registerTypes,
+            const std::string& defaultDataDir) {
+    const auto started = std::chrono::steady_clock::now();
+    Options options;
+    try {
+        options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const OptionsError& e) {
+        std::cerr << "cookie-cottage: " << e.what() << '\n';
+        return 2;
     }
-    return 0;
+    if (options.help) {
+        std::cout << usage();
+        return 0;
+    }
+    options.dataDir = findDataDir(options, defaultDataDir);
+
+    // The window first: without a display there is no point loading anything.
+    std::optional<Window> window;
+    if (!options.headless) {
+        WindowSettings settings;
+        settings.width = options.windowWidth.value_or(settings.width);
+        settings.height = options.windowHeight.value_or(settings.height);
+        settings.fullscreen = options.fullscreen;
+        settings.iconFile = options.dataDir + "/assets/icon.svg";
+        try {
+            window.emplace(settings);
+        } catch (const DisplayUnavailable& e) {
+            std::cerr << "cookie-cottage: no display is available (" << e.what()
+                      << "); run with --headless\n";
+            return 2;
+        }
+    }
+
+    Engine engine(registerTypes);
+    std::unique_ptr<ScriptPlayer> player;
+    if (const std::optional<int> failed = startUp(engine, options, player)) return *failed;
+    LoopEnd end = LoopEnd::Finished;
+    if (window)
+        end = runWindowed(*window, engine, options, player.get(), started);
+    else
+        runHeadless(engine, options, player.get());
+    engine.app().notifyQuit();
+    return exitStatus(engine, options, player.get(), end);
 }
 
 }  // namespace cc

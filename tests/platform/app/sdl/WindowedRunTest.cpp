@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct GameRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the real executable with a window, with `env` in front of it.
+GameRun runWindowed(const std::string& env, const std::string& args) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("cc-windowed-" + std::to_string(getpid()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir);
+    const std::string command = std::string("cd '") + CC_SOURCE_DIR + "' && " + env + " '" +
+                                CC_RUNNER + "' " + args + " >'" + (dir / "out").string() + "' 2>'" +
+                                (dir / "err").string() + "'";
+    GameRun r;
+    const int raw = std::system(command.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = slurp(dir / "out");
+    r.err = slurp(dir / "err");
+    std::filesystem::remove_all(dir);
+    return r;
+}
+
+TEST(WindowedRun, WithoutADisplayItSaysSoInOneLineAndExitsWith2) {
+    const GameRun r = runWindowed("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11",
+                                  "--scene tests/runner/drag-scene.json --seconds 1");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.find("cookie-cottage: no display is available"), 0u) << r.err;
+    EXPECT_NE(r.err.find("--headless"), std::string::npos);
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+    EXPECT_EQ(r.out, "");  // nothing was loaded
+}
+
+// The dummy video driver gives a window with a software renderer: the whole
+// windowed loop runs, and a script plays as it does headless.
+TEST(WindowedRun, AScriptPlaysInAWindowAsItDoesHeadless) {
+    const std::string scene = "--scene tests/runner/drag-scene.json ";
+    const GameRun pass = runWindowed("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",
+                                     scene + "--script tests/runner/drag-to-target.txt");
+    EXPECT_EQ(pass.status, 0) << pass.err;
+    EXPECT_NE(pass.out.find("Cookie dropped on Plate"), std::string::npos) << pass.out;
+
+    const GameRun fail = runWindowed("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",
+                                     scene + "--script tests/runner/drag-elsewhere.txt");
+    EXPECT_EQ(fail.status, 1);
+    EXPECT_EQ(fail.err,
+              "tests/runner/drag-elsewhere.txt:4: expect \"Cookie dropped on Plate\": no such line "
+              "has been logged\n");
+}
+
+TEST(WindowedRun, SecondsEndAWindowedRunAndTheFirstFrameIsReported) {
+    const GameRun r =
+        runWindowed("SDL_VIDEODRIVER=dummy CC_REPORT_FIRST_FRAME=1",
+                    "--window 640x400 --scene tests/runner/drag-scene.json --seconds 0.1");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.rfind("first frame presented after ", 0), 0u) << r.err;
+}
+
+}  // namespace
