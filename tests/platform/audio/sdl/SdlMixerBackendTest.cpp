@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -291,6 +293,48 @@ TEST(SdlAudioOpen, AMissingSoundsDirectoryIsReportedOnce) {
     EXPECT_EQ(engine.log().count("audio: no sounds directory at \"/no/such/sounds\""), 1u);
     backend->play(1, {"pickup", "Hand", 1, false});
     EXPECT_FALSE(backend->isPlaying(1));
+}
+
+// The disk driver writes what the device would have played: the proof that a
+// muted sound is silent and an audible one is heard.
+TEST(SdlAudioOutput, WhatIsPlayedReachesTheDeviceUnlessMuted) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("cc-mixer-disk-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    writeTone(dir / "tone.wav", 0.15);
+    for (const bool muted : {false, true}) {
+        SCOPED_TRACE(muted ? "muted" : "audible");
+        const fs::path out = dir / "out.raw";
+        SDL_setenv("SDL_DISKAUDIOFILE", out.string().c_str(), 1);
+        {
+            AudioDriver driver("disk");
+            cc::Engine engine;
+            engine.log().setEcho(false);
+            auto backend = cc::openSdlAudio(engine, dir.string());
+            ASSERT_NE(backend, nullptr);
+            backend->setMuted(muted);
+            backend->play(1, {"tone", "Speaker", 1, false});
+            ASSERT_TRUE(waitUntil([&] { return !backend->isPlaying(1); }));
+        }
+        std::ifstream in(out, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+        ASSERT_GE(bytes.size(), 0.1 * 44100 * 4) << "the device took the whole clip";
+        int peak = 0;
+        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+            const auto v =
+                static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[i]) |
+                                          (static_cast<std::uint8_t>(bytes[i + 1]) << 8));
+            peak = std::max(peak, std::abs(int(v)));
+        }
+        if (muted)
+            EXPECT_EQ(peak, 0);
+        else
+            EXPECT_GT(peak, 4000) << "the 8000-peak tone at full volume";
+    }
+    ::unsetenv("SDL_DISKAUDIOFILE");
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
 
 TEST(SoundsDirectory, IsTheBuildsSoundsFolderNextToTheExecutable) {
