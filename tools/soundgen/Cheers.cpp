@@ -71,6 +71,9 @@ Signal withVoice(Signal chimes, const std::string& words, const SpeechTools& too
                          why.c_str());
         return chimes;
     }
+    // Trimming the silence cuts into the first and last sound: ease them in and out.
+    fadeIn(*voice, 0.006);
+    fadeOut(*voice, 0.02);
     Signal out;
     mixInto(out, chimes, 0, 0.3f);
     mixInto(out, *voice, 0.04);

@@ -74,6 +74,11 @@ void envelope(Signal& signal, double attack, double decay) {
     }
 }
 
+void fadeIn(Signal& signal, double seconds) {
+    const std::size_t n = std::min(signal.size(), samples(seconds));
+    for (std::size_t k = 0; k < n; ++k) signal[k] *= static_cast<float>(k) / static_cast<float>(n);
+}
+
 void fadeOut(Signal& signal, double seconds) {
     const std::size_t n = std::min(signal.size(), samples(seconds));
     for (std::size_t k = 0; k < n; ++k)

@@ -48,6 +48,7 @@ struct Timbre {
 
 // Shapes: a linear attack, then an exponential decay with time constant `decay`.
 void envelope(Signal& signal, double attack, double decay);
+void fadeIn(Signal& signal, double seconds);
 void fadeOut(Signal& signal, double seconds);
 
 // Simple filters (one-pole low and high pass, a resonant band pass).
