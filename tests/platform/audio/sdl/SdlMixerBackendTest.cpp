@@ -22,36 +22,11 @@
 #include "platform/audio/sdl/SdlMixerBackend.hpp"
 #include "platform/audio/sdl/SoundsDirectory.hpp"
 #include "platform/core/Engine.hpp"
+#include "tests/platform/audio/sdl/ToneFile.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A 440 Hz tone as a 44.1 kHz 16-bit stereo WAV.
-void writeTone(const fs::path& path, double seconds) {
-    const auto frames = static_cast<std::uint32_t>(seconds * 44100);
-    std::ofstream out(path, std::ios::binary);
-    auto put = [&out](std::uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
-    };
-    out.write("RIFF", 4);
-    put(36 + frames * 4, 4);
-    out.write("WAVEfmt ", 8);
-    put(16, 4);
-    put(1, 2);
-    put(2, 2);
-    put(44100, 4);
-    put(44100 * 4, 4);
-    put(4, 2);
-    put(16, 2);
-    out.write("data", 4);
-    put(frames * 4, 4);
-    for (std::uint32_t i = 0; i < frames; ++i) {
-        const auto v = static_cast<std::int16_t>(8000 * std::sin(2 * 3.14159265 * 440 * i / 44100));
-        put(static_cast<std::uint16_t>(v), 2);
-        put(static_cast<std::uint16_t>(v), 2);
-    }
-}
 
 // Sets SDL's audio driver for one test and puts the old setting back.
 class AudioDriver {
@@ -91,8 +66,8 @@ protected:
               ("cc-mixer-" + std::to_string(::getpid()) + "-" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir);
-        writeTone(dir / "long.wav", 4.0);
-        writeTone(dir / "short.wav", 0.05);
+        cctest::writeTone(dir / "long.wav", 4.0);
+        cctest::writeTone(dir / "short.wav", 0.05);
         std::ofstream(dir / "broken.wav") << "RIFF, but not really a wave file";
         auto opened = cc::openSdlAudio(engine, dir.string());
         ASSERT_NE(opened, nullptr) << "the dummy driver should open";
@@ -301,7 +276,7 @@ TEST(SdlAudioOutput, WhatIsPlayedReachesTheDeviceUnlessMuted) {
     const fs::path dir =
         fs::temp_directory_path() / ("cc-mixer-disk-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    writeTone(dir / "tone.wav", 0.15);
+    cctest::writeTone(dir / "tone.wav", 0.15);
     for (const bool muted : {false, true}) {
         SCOPED_TRACE(muted ? "muted" : "audible");
         const fs::path out = dir / "out.raw";
