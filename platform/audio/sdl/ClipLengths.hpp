@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace cc {
+
+class Log;
+class SilentAudioBackend;
+
+// Gives the silent back end the real length of every `<name>.wav` in the
+// directory, so that a headless run waits for a sound exactly as long as a
+// device would play it. A file that cannot be read logs one error line and
+// keeps the default length. Returns how many lengths were set.
+int learnClipLengths(SilentAudioBackend& silent, const std::string& soundsDir, Log& log);
+
+}  // namespace cc

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include <SDL_mixer.h>
+
+namespace cc {
+
+struct MixChunkDeleter {
+    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+};
+
+// A decoded clip; freeing it halts every channel that plays it.
+using MixChunk = std::unique_ptr<Mix_Chunk, MixChunkDeleter>;
+
+}  // namespace cc

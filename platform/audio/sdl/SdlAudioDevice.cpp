@@ -1,0 +1,32 @@
+#include "platform/audio/sdl/SdlAudioDevice.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace cc {
+
+namespace {
+// About 23 ms at 44.1 kHz: short enough that a tap and its sound feel as one.
+constexpr int kChunkFrames = 1024;
+}  // namespace
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkFrames) != 0) {
+        error = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    return std::make_unique<SdlAudioDevice>(Opened{});
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace cc

@@ -1,0 +1,157 @@
+#include "platform/audio/sdl/SdlMixerBackend.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include <SDL.h>
+
+#include "platform/core/Engine.hpp"
+
+namespace cc {
+
+namespace {
+
+bool endsWith(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+std::string clipPath(const std::string& dir, const std::string& name) {
+    std::string path = dir;
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += name;
+    // Scene files may name a clip with or without its extension.
+    if (!endsWith(name, ".wav")) path += ".wav";
+    return path;
+}
+
+}  // namespace
+
+SdlMixerBackend::SdlMixerBackend(Engine& engine, std::unique_ptr<SdlAudioDevice> device,
+                                 std::string soundsDir)
+    : m_engine(engine), m_device(std::move(device)), m_soundsDir(std::move(soundsDir)) {
+    m_voices.resize(static_cast<std::size_t>(std::max(0, Mix_AllocateChannels(-1))));
+    std::error_code ec;
+    if (!std::filesystem::is_directory(m_soundsDir, ec))
+        m_engine.log().error("audio: no sounds directory at \"" + m_soundsDir + "\"");
+}
+
+SdlMixerBackend::~SdlMixerBackend() {
+    // Clips are freed before the device closes (member order); stop first so
+    // no channel is mid-chunk while they go.
+    Mix_HaltChannel(-1);
+}
+
+void SdlMixerBackend::play(AudioChannel channel, const AudioPlay& sound) {
+    Mix_Chunk* chunk = clip(sound.clip);
+    if (chunk == nullptr) {
+        stop(channel);  // the new sound replaces the old one even when it cannot be heard
+        return;
+    }
+    const int mix = claimMixerChannel(channel);
+    if (mix < 0) return;
+    m_voices[static_cast<std::size_t>(mix)].volume = sound.volume;
+    applyVolume(mix);
+    if (Mix_PlayChannel(mix, chunk, sound.loop ? -1 : 0) < 0) {
+        m_engine.log().error("audio: cannot play \"" + sound.clip + "\" for \"" + sound.source +
+                             "\": " + Mix_GetError());
+        release(channel);
+    }
+}
+
+void SdlMixerBackend::stop(AudioChannel channel) {
+    const int mix = mixerChannel(channel);
+    if (mix < 0) return;
+    Mix_HaltChannel(mix);
+    release(channel);
+}
+
+bool SdlMixerBackend::isPlaying(AudioChannel channel) const {
+    const int mix = mixerChannel(channel);
+    return mix >= 0 && Mix_Playing(mix) != 0;
+}
+
+void SdlMixerBackend::setMasterVolume(float volume) {
+    m_masterVolume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+    for (const auto& [channel, mix] : m_mixerChannels) applyVolume(mix);
+}
+
+void SdlMixerBackend::setMuted(bool muted) {
+    m_muted = muted;
+    for (const auto& [channel, mix] : m_mixerChannels) applyVolume(mix);
+}
+
+int SdlMixerBackend::mixerChannel(AudioChannel channel) const {
+    auto it = m_mixerChannels.find(channel);
+    return it == m_mixerChannels.end() ? -1 : it->second;
+}
+
+Mix_Chunk* SdlMixerBackend::clip(const std::string& name) {
+    if (auto it = m_clips.find(name); it != m_clips.end()) return it->second.get();
+    if (m_failedClips.count(name) != 0) return nullptr;
+
+    auto fail = [&](const std::string& why) {
+        m_failedClips.insert(name);
+        m_engine.log().error(why);
+        return nullptr;
+    };
+    if (name.empty() || name.find_first_of("/\\") != std::string::npos)
+        return fail("audio: clip name \"" + name + "\" is not a file name");
+    const std::string path = clipPath(m_soundsDir, name);
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (file == nullptr) return fail("audio: sound \"" + name + "\" not found at \"" + path + "\"");
+    MixChunk chunk(Mix_LoadWAV_RW(file, 1));
+    if (!chunk)
+        return fail("audio: sound \"" + name + "\" cannot be read from \"" + path +
+                    "\": " + Mix_GetError());
+    return m_clips.emplace(name, std::move(chunk)).first->second.get();
+}
+
+int SdlMixerBackend::claimMixerChannel(AudioChannel channel) {
+    if (const int mix = mixerChannel(channel); mix >= 0) return mix;
+    std::size_t free = 0;
+    while (free < m_voices.size() && m_voices[free].owner != 0 &&
+           Mix_Playing(static_cast<int>(free)) != 0)
+        ++free;
+    if (free == m_voices.size()) {
+        const int wanted = std::max<int>(8, static_cast<int>(m_voices.size()) * 2);
+        const int got = Mix_AllocateChannels(wanted);
+        if (got <= static_cast<int>(free)) {
+            m_engine.log().error("audio: no mixer channel left (" + std::to_string(got) + ")");
+            return -1;
+        }
+        m_voices.resize(static_cast<std::size_t>(got));
+    }
+    Voice& voice = m_voices[free];
+    if (voice.owner != 0) m_mixerChannels.erase(voice.owner);  // its sound has ended
+    voice.owner = channel;
+    const int mix = static_cast<int>(free);
+    m_mixerChannels[channel] = mix;
+    return mix;
+}
+
+void SdlMixerBackend::release(AudioChannel channel) {
+    auto it = m_mixerChannels.find(channel);
+    if (it == m_mixerChannels.end()) return;
+    m_voices[static_cast<std::size_t>(it->second)].owner = 0;
+    m_mixerChannels.erase(it);
+}
+
+void SdlMixerBackend::applyVolume(int mix) const {
+    const float level =
+        m_muted ? 0.0f : m_voices[static_cast<std::size_t>(mix)].volume * m_masterVolume;
+    Mix_Volume(mix, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
+}
+
+std::unique_ptr<AudioBackend> openSdlAudio(Engine& engine, const std::string& soundsDir) {
+    std::string error;
+    auto device = SdlAudioDevice::open(error);
+    if (!device) {
+        engine.log().info(kNoAudioDeviceLine);
+        return nullptr;
+    }
+    return std::make_unique<SdlMixerBackend>(engine, std::move(device), soundsDir);
+}
+
+}  // namespace cc

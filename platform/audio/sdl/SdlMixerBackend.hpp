@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/audio/AudioBackend.hpp"
+#include "platform/audio/sdl/MixChunk.hpp"
+#include "platform/audio/sdl/SdlAudioDevice.hpp"
+
+namespace cc {
+
+class Engine;
+
+// Sound through SDL_mixer. Each engine channel that plays holds a mixer
+// channel of its own (more are allocated when all are busy, and a finished
+// one is reused), so stopping a source never cuts another. Clips are
+// `<name>.wav` files in the sounds directory, decoded once and cached; a clip
+// that cannot be loaded logs one error line, once, and plays nothing.
+class SdlMixerBackend : public AudioBackend {
+public:
+    SdlMixerBackend(Engine& engine, std::unique_ptr<SdlAudioDevice> device, std::string soundsDir);
+    ~SdlMixerBackend() override;
+
+    void play(AudioChannel channel, const AudioPlay& sound) override;
+    void stop(AudioChannel channel) override;
+    [[nodiscard]] bool isPlaying(AudioChannel channel) const override;
+    void setMasterVolume(float volume) override;
+    void setMuted(bool muted) override;
+
+    // The mixer channel that plays the engine channel, or -1 (for tests).
+    [[nodiscard]] int mixerChannel(AudioChannel channel) const;
+    [[nodiscard]] const std::string& soundsDirectory() const { return m_soundsDir; }
+
+private:
+    struct Voice {
+        AudioChannel owner = 0;  // 0: free
+        float volume = 1;        // the source's, before master and mute
+    };
+
+    [[nodiscard]] Mix_Chunk* clip(const std::string& name);
+    [[nodiscard]] int claimMixerChannel(AudioChannel channel);
+    void release(AudioChannel channel);
+    void applyVolume(int mixerChannel) const;
+
+    Engine& m_engine;
+    std::unique_ptr<SdlAudioDevice> m_device;  // declared first: closes after the clips are freed
+    std::string m_soundsDir;
+    std::unordered_map<std::string, MixChunk> m_clips;
+    std::unordered_set<std::string> m_failedClips;
+    std::unordered_map<AudioChannel, int> m_mixerChannels;
+    std::vector<Voice> m_voices;  // by mixer channel
+    float m_masterVolume = 1;
+    bool m_muted = false;
+};
+
+// The line logged when no device opens.
+inline constexpr std::string_view kNoAudioDeviceLine = "no audio device; the game runs silently";
+
+// Opens the sound device and a mixer back end over it. When no device opens
+// (no sound hardware, a server without audio) it logs kNoAudioDeviceLine and
+// returns null, so the caller keeps the silent back end.
+[[nodiscard]] std::unique_ptr<AudioBackend> openSdlAudio(Engine& engine,
+                                                         const std::string& soundsDir);
+
+}  // namespace cc

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+namespace cctest {
+
+// A 440 Hz tone as a 44.1 kHz 16-bit stereo WAV.
+inline void writeTone(const std::filesystem::path& path, double seconds) {
+    const auto frames = static_cast<std::uint32_t>(seconds * 44100);
+    std::ofstream out(path, std::ios::binary);
+    auto put = [&out](std::uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    out.write("RIFF", 4);
+    put(36 + frames * 4, 4);
+    out.write("WAVEfmt ", 8);
+    put(16, 4);
+    put(1, 2);
+    put(2, 2);
+    put(44100, 4);
+    put(44100 * 4, 4);
+    put(4, 2);
+    put(16, 2);
+    out.write("data", 4);
+    put(frames * 4, 4);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        const auto v = static_cast<std::int16_t>(8000 * std::sin(2 * 3.14159265 * 440 * i / 44100));
+        put(static_cast<std::uint16_t>(v), 2);
+        put(static_cast<std::uint16_t>(v), 2);
+    }
+}
+
+}  // namespace cctest

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "tests/tools/WavData.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using cctest::readWav;
+using cctest::WavData;
+
+// The clip names the scenes use.
+std::vector<std::string> effectNames() {
+    std::vector<std::string> names = {"pickup",  "door",           "cut",
+                                      "whisk",   "spatula",        "rolling-pin",
+                                      "oven",    "task-done",      "you-are-the-best",
+                                      "sparkle", "tap-to-continue"};
+    for (int i = 1; i <= 4; ++i) names.push_back("drop" + std::to_string(i));
+    for (int i = 1; i <= 12; ++i) names.push_back("cheer" + std::to_string(i));
+    return names;
+}
+
+double peakDb(const WavData& w) {
+    int peak = 0;
+    for (const auto* ch : {&w.left, &w.right})
+        for (std::int16_t v : *ch) peak = std::max(peak, std::abs(int(v)));
+    return peak == 0 ? -200 : 20 * std::log10(peak / 32767.0);
+}
+
+// Zero-lag correlation of the two left channels: 1 for the same sound.
+double similarity(const WavData& a, const WavData& b) {
+    double ab = 0, aa = 0, bb = 0;
+    const std::size_t n = std::max(a.left.size(), b.left.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = i < a.left.size() ? a.left[i] : 0;
+        const double y = i < b.left.size() ? b.left[i] : 0;
+        ab += x * y;
+        aa += x * x;
+        bb += y * y;
+    }
+    return aa > 0 && bb > 0 ? ab / std::sqrt(aa * bb) : 1;
+}
+
+WavData load(const fs::path& dir, const std::string& name) {
+    const auto wav = readWav((dir / (name + ".wav")).string());
+    if (!wav) ADD_FAILURE() << name << ".wav is missing or not a WAV in " << dir;
+    return wav.value_or(WavData{});
+}
+
+void expectValidAndAudible(const fs::path& dir, const std::string& name) {
+    SCOPED_TRACE(name);
+    const WavData w = load(dir, name);
+    EXPECT_EQ(w.format, 1);
+    EXPECT_EQ(w.channels, 2);
+    EXPECT_EQ(w.rate, 44100);
+    EXPECT_EQ(w.bits, 16);
+    EXPECT_GE(w.seconds(), 0.05);
+    EXPECT_GT(peakDb(w), -30) << "silent";
+}
+
+void expectDistinctCheers(const fs::path& dir) {
+    std::vector<WavData> cheers;
+    for (int i = 1; i <= 12; ++i) cheers.push_back(load(dir, "cheer" + std::to_string(i)));
+    cheers.push_back(load(dir, "you-are-the-best"));
+    for (std::size_t i = 0; i < cheers.size(); ++i)
+        for (std::size_t j = i + 1; j < cheers.size(); ++j)
+            EXPECT_LT(similarity(cheers[i], cheers[j]), 0.9)
+                << "cheers " << i + 1 << " and " << j + 1 << " sound alike";
+}
+
+const fs::path kBuilt = CC_SOUNDS_DIR;
+
+TEST(GeneratedSounds, EveryClipTheScenesNameIsAnAudibleStereoWav) {
+    auto names = effectNames();
+    names.push_back("music");
+    for (const std::string& name : names) expectValidAndAudible(kBuilt, name);
+}
+
+TEST(GeneratedSounds, EffectsPeakAtOneLevelAndTheMusicSitsWellUnderThem) {
+    for (const std::string& name : effectNames()) {
+        const double peak = peakDb(load(kBuilt, name));
+        EXPECT_NEAR(peak, -3.0, 0.1) << name;
+    }
+    const double music = peakDb(load(kBuilt, "music"));
+    EXPECT_LE(music, -3.0 - 10) << "the music must not cover the effects";
+    EXPECT_GE(music, -24.0);
+}
+
+TEST(GeneratedSounds, CheersArePairwiseDistinct) {
+    expectDistinctCheers(kBuilt);
+}
+
+TEST(GeneratedSounds, TheMusicLastsHalfAMinuteAndItsEndJoinsItsStart) {
+    const WavData w = load(kBuilt, "music");
+    EXPECT_GE(w.seconds(), 30.0);
+    for (const auto* ch : {&w.left, &w.right}) {
+        ASSERT_GT(ch->size(), 2u);
+        std::vector<int> steps;
+        for (std::size_t i = 1; i < ch->size(); ++i)
+            steps.push_back(std::abs(int((*ch)[i]) - int((*ch)[i - 1])));
+        auto p999 = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 999 / 1000);
+        std::nth_element(steps.begin(), p999, steps.end());
+        const int seam = std::abs(int(ch->back()) - int(ch->front()));
+        EXPECT_LE(seam, std::max(*p999, 2)) << "a click where the loop wraps";
+    }
+}
+
+TEST(GeneratedSounds, SoxReadsEveryFile) {
+    if (std::system("command -v sox >/dev/null 2>&1") != 0) GTEST_SKIP() << "sox is not installed";
+    auto names = effectNames();
+    names.push_back("music");
+    for (const std::string& name : names) {
+        const std::string cmd =
+            "sox '" + (kBuilt / (name + ".wav")).string() + "' -n stat 2>/dev/null";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << name;
+    }
+}
+
+class SoundGenerator : public ::testing::Test {
+protected:
+    SoundGenerator() {
+        dir = fs::temp_directory_path() /
+              ("cc-soundgen-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    ~SoundGenerator() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    int run(const std::string& args) {
+        const std::string cmd = std::string("'") + CC_SOUNDGEN + "' " + args + " >/dev/null 2>&1";
+        const int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    fs::path dir;
+};
+
+TEST_F(SoundGenerator, WithoutSpeechToolsTheCheersAreDistinctChimes) {
+    ASSERT_EQ(run("'" + dir.string() + "'"), 0);
+    auto names = effectNames();
+    names.push_back("music");
+    for (const std::string& name : names) expectValidAndAudible(dir, name);
+    expectDistinctCheers(dir);
+    for (const auto& entry : fs::directory_iterator(dir))
+        EXPECT_EQ(entry.path().extension(), ".wav") << "left behind: " << entry.path();
+}
+
+TEST_F(SoundGenerator, RefusesBadArguments) {
+    struct Case {
+        std::string args;
+        int status;
+    };
+    const Case cases[] = {
+        {"", 2},
+        {"'" + dir.string() + "' --espeak", 2},
+        {"'" + dir.string() + "' --loud yes", 2},
+        {"/proc/no-such-place/sounds", 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(run(c.args), c.status) << c.args;
+}
+
+}  // namespace

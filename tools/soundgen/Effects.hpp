@@ -1,0 +1,22 @@
+#pragma once
+
+#include "tools/soundgen/Signal.hpp"
+
+// The game's sound effects, each a few lines of synthesis. Levels are set
+// afterwards (every effect is normalised to one peak level).
+namespace soundgen::effects {
+
+[[nodiscard]] Signal pickUp();
+// Four different landings: a soft thud, a plop, a wooden tock, a springy boing.
+[[nodiscard]] Signal drop(int which);
+[[nodiscard]] Signal door();
+[[nodiscard]] Signal cut();
+[[nodiscard]] Signal whisk();
+[[nodiscard]] Signal spatula();
+[[nodiscard]] Signal rollingPin();
+[[nodiscard]] Signal oven();
+[[nodiscard]] Signal taskDone();
+[[nodiscard]] Signal sparkle();
+[[nodiscard]] Signal tapToContinue();
+
+}  // namespace soundgen::effects
