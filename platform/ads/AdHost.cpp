@@ -27,7 +27,9 @@ AdHost* AdHost::find(Engine& engine) {
     return nullptr;
 }
 
-void AdHost::useSettings(const AdSettings& s) { m_settings = std::make_unique<AdSettings>(s); }
+void AdHost::useSettings(const AdSettings& s) {
+    m_settings = std::make_unique<AdSettings>(s);
+}
 
 void AdHost::install(std::unique_ptr<FirstNetwork> first, std::unique_ptr<SecondNetwork> second) {
     if (first) m_first = std::move(first);
@@ -35,7 +37,8 @@ void AdHost::install(std::unique_ptr<FirstNetwork> first, std::unique_ptr<Second
 }
 
 void AdHost::ensure() {
-    if (!m_settings) m_settings = std::make_unique<AdSettings>(loadAdSettings(settings, engine().log()));
+    if (!m_settings)
+        m_settings = std::make_unique<AdSettings>(loadAdSettings(settings, engine().log()));
     if (!m_layer) m_layer = std::make_unique<AdLayer>(*m_settings);
     if (!m_first) m_first = std::make_unique<StandInFirstNetwork>(m_settings->first, *m_layer);
     if (!m_second) m_second = std::make_unique<StandInSecondNetwork>(m_settings->second, *m_layer);
@@ -76,8 +79,12 @@ void AdHost::cancelAll() {
     m_layer->clear();
 }
 
-void AdHost::onDestroy() { cancelAll(); }
+void AdHost::onDestroy() {
+    cancelAll();
+}
 
-void AdHost::reflect(Reflect<AdHost>& r) { r.field("settings", &AdHost::settings); }
+void AdHost::reflect(Reflect<AdHost>& r) {
+    r.field("settings", &AdHost::settings);
+}
 
 }  // namespace cc::ads

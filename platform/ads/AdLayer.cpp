@@ -10,7 +10,9 @@ namespace cc::ads {
 
 namespace {
 
-std::string labelFor(bool test) { return test ? "Test ad" : "Ad"; }
+std::string labelFor(bool test) {
+    return test ? "Test ad" : "Ad";
+}
 
 }  // namespace
 
@@ -107,13 +109,20 @@ ScreenRect AdLayer::bannerRect(const Banner& b, Vec2 screen) const {
     const float left = 0, centreX = std::round((screen.x - w) / 2), right = screen.x - w;
     const float top = 0, centreY = std::round((screen.y - h) / 2), bottom = screen.y - h;
     switch (b.position) {
-    case AdPosition::Top: return {centreX, top, w, h};
-    case AdPosition::Bottom: return {centreX, bottom, w, h};
-    case AdPosition::TopLeft: return {left, top, w, h};
-    case AdPosition::TopRight: return {right, top, w, h};
-    case AdPosition::BottomLeft: return {left, bottom, w, h};
-    case AdPosition::BottomRight: return {right, bottom, w, h};
-    case AdPosition::Center: return {centreX, centreY, w, h};
+        case AdPosition::Top:
+            return {centreX, top, w, h};
+        case AdPosition::Bottom:
+            return {centreX, bottom, w, h};
+        case AdPosition::TopLeft:
+            return {left, top, w, h};
+        case AdPosition::TopRight:
+            return {right, top, w, h};
+        case AdPosition::BottomLeft:
+            return {left, bottom, w, h};
+        case AdPosition::BottomRight:
+            return {right, bottom, w, h};
+        case AdPosition::Center:
+            return {centreX, centreY, w, h};
     }
     return {centreX, top, w, h};
 }
@@ -122,7 +131,8 @@ std::vector<AdLayer::BannerItem> AdLayer::visibleBanners(Vec2 screenSize) const 
     std::vector<BannerItem> items;
     for (const auto& b : m_banners)
         if (b.visible)
-            items.push_back({b.id, bannerRect(b, screenSize), b.size.kind, labelFor(b.test), b.unitId});
+            items.push_back(
+                {b.id, bannerRect(b, screenSize), b.size.kind, labelFor(b.test), b.unitId});
     return items;
 }
 
@@ -136,7 +146,8 @@ std::optional<ScreenRect> AdLayer::closeButtonRect(Vec2 screen) const {
 std::optional<ScreenRect> AdLayer::skipButtonRect(Vec2 screen) const {
     if (!skipVisible()) return std::nullopt;
     const float scale = pixelsPerPoint(screen);
-    const float w = std::round(90 * scale), h = std::round(36 * scale), margin = std::round(16 * scale);
+    const float w = std::round(90 * scale), h = std::round(36 * scale),
+                margin = std::round(16 * scale);
     return ScreenRect{screen.x - w - margin, screen.y - h - margin, w, h};
 }
 

@@ -18,7 +18,9 @@ namespace cc::ads {
 struct ScreenRect {
     float x = 0, y = 0, w = 0, h = 0;
 
-    [[nodiscard]] bool contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+    [[nodiscard]] bool contains(Vec2 p) const {
+        return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h;
+    }
     [[nodiscard]] Vec2 centre() const { return {x + w / 2, y + h / 2}; }
 };
 

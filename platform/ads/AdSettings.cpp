@@ -47,7 +47,8 @@ NetworkBehaviour network(const json& j, const char* key) {
         b.testFillRate = number(n, "testFillRate", b.testFillRate, 0, 1);
         b.seed = static_cast<std::uint32_t>(number(n, "seed", b.seed, 0, 4294967295.0));
         if (n.contains("failureText")) {
-            if (!n.at("failureText").is_string()) throw std::runtime_error("failureText: expected a string");
+            if (!n.at("failureText").is_string())
+                throw std::runtime_error("failureText: expected a string");
             b.failureText = n.at("failureText").get<std::string>();
         }
     } catch (const std::runtime_error& e) {
@@ -66,8 +67,9 @@ AdSettings parseAdSettings(const std::string& jsonText) {
         throw std::runtime_error(std::string("not JSON: ") + e.what());
     }
     if (!j.is_object()) throw std::runtime_error("expected an object at the top");
-    checkKeys(j, {"first", "second", "closeDelay", "rewardLength", "skipDelay", "autoCloseAfter",
-                  "pointsOnShortSide"},
+    checkKeys(j,
+              {"first", "second", "closeDelay", "rewardLength", "skipDelay", "autoCloseAfter",
+               "pointsOnShortSide"},
               "");
     AdSettings s;
     s.first = network(j, "first");

@@ -15,7 +15,9 @@ struct AdSize {
 
     [[nodiscard]] static AdSize standard() { return {AdSizeKind::Standard, 320, 50}; }
     [[nodiscard]] static AdSize smart() { return {AdSizeKind::Smart, 320, 50}; }
-    [[nodiscard]] static AdSize mediumRectangle() { return {AdSizeKind::MediumRectangle, 300, 250}; }
+    [[nodiscard]] static AdSize mediumRectangle() {
+        return {AdSizeKind::MediumRectangle, 300, 250};
+    }
 };
 
 enum class AdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };

@@ -12,12 +12,15 @@ namespace {
 using Alive = std::weak_ptr<int>;
 
 template <class Base>
-class StandInFullScreen : public Base, public std::enable_shared_from_this<StandInFullScreen<Base>> {
+class StandInFullScreen : public Base,
+                          public std::enable_shared_from_this<StandInFullScreen<Base>> {
 public:
     StandInFullScreen(Alive alive, AdLayer& layer, std::string unitId)
         : m_alive(std::move(alive)), m_layer(layer), m_unitId(std::move(unitId)) {}
 
-    [[nodiscard]] bool canShow() const override { return m_state == State::Ready && !m_alive.expired(); }
+    [[nodiscard]] bool canShow() const override {
+        return m_state == State::Ready && !m_alive.expired();
+    }
     void destroy() override { m_state = State::Destroyed; }
 
 protected:
@@ -67,7 +70,10 @@ class StandInBanner final : public BannerView, public std::enable_shared_from_th
 public:
     StandInBanner(Alive alive, StandInFirstNetwork& network, AdLayer& layer, std::string unitId,
                   AdSize size, AdPosition position)
-        : m_alive(std::move(alive)), m_network(network), m_layer(layer), m_unitId(unitId),
+        : m_alive(std::move(alive)),
+          m_network(network),
+          m_layer(layer),
+          m_unitId(unitId),
           m_id(layer.addBanner(std::move(unitId), size, position, isTestUnit(m_unitId))) {}
 
     void load(const AdRequest&) override {
@@ -97,7 +103,8 @@ public:
 
 private:
     void refresh() {
-        if (!m_alive.expired() && !m_destroyed) m_layer.setBannerVisible(m_id, m_loaded && m_wanted);
+        if (!m_alive.expired() && !m_destroyed)
+            m_layer.setBannerVisible(m_id, m_loaded && m_wanted);
     }
 
     Alive m_alive;
@@ -113,10 +120,14 @@ private:
 }  // namespace
 
 StandInFirstNetwork::StandInFirstNetwork(const NetworkBehaviour& behaviour, AdLayer& layer)
-    : m_behaviour(behaviour), m_layer(layer), m_dice(behaviour.seed),
+    : m_behaviour(behaviour),
+      m_layer(layer),
+      m_dice(behaviour.seed),
       m_generation(std::make_shared<int>(0)) {}
 
-StandInFirstNetwork::~StandInFirstNetwork() { joinInitialisation(); }
+StandInFirstNetwork::~StandInFirstNetwork() {
+    joinInitialisation();
+}
 
 void StandInFirstNetwork::initialise(std::function<void(const InitStatus&)> done) {
     joinInitialisation();
@@ -141,7 +152,8 @@ void StandInFirstNetwork::load(const std::string& unitId, LoadCompletion<Ad> don
         m_schedule.after(0, [done] { done(nullptr, "Invalid ad unit id: it is empty."); });
         return;
     }
-    const bool fills = m_dice.fills(isTestUnit(unitId) ? m_behaviour.testFillRate : m_behaviour.fillRate);
+    const bool fills =
+        m_dice.fills(isTestUnit(unitId) ? m_behaviour.testFillRate : m_behaviour.fillRate);
     Alive alive = m_generation;
     m_schedule.after(m_behaviour.loadLatency, [this, alive, unitId, fills, done] {
         if (fills)
@@ -168,8 +180,8 @@ std::shared_ptr<BannerView> StandInFirstNetwork::createBanner(const std::string&
 
 void StandInFirstNetwork::scheduleBannerLoad(const std::string& unitId,
                                              std::function<void(bool filled)> done) {
-    const bool fills = !unitId.empty() &&
-                       m_dice.fills(isTestUnit(unitId) ? m_behaviour.testFillRate : m_behaviour.fillRate);
+    const bool fills = !unitId.empty() && m_dice.fills(isTestUnit(unitId) ? m_behaviour.testFillRate
+                                                                          : m_behaviour.fillRate);
     m_schedule.after(m_behaviour.loadLatency, [done, fills] { done(fills); });
 }
 

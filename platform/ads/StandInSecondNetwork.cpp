@@ -15,14 +15,17 @@ bool namesRewarded(const std::string& placementId) {
 StandInSecondNetwork::StandInSecondNetwork(const NetworkBehaviour& behaviour, AdLayer& layer)
     : m_behaviour(behaviour), m_layer(layer), m_dice(behaviour.seed) {}
 
-void StandInSecondNetwork::setMetaData(const MetaData& metaData) { m_metaData.push_back(metaData); }
+void StandInSecondNetwork::setMetaData(const MetaData& metaData) {
+    m_metaData.push_back(metaData);
+}
 
 void StandInSecondNetwork::initialise(const std::string& gameId, bool testMode,
                                       InitializationListener& listener) {
     const int generation = m_generation;
     if (gameId.empty()) {
         m_schedule.after(0, [this, generation, &listener] {
-            if (current(generation)) listener.onInitializationFailed("Invalid game id: it is empty.");
+            if (current(generation))
+                listener.onInitializationFailed("Invalid game id: it is empty.");
         });
         return;
     }
@@ -45,7 +48,8 @@ void StandInSecondNetwork::load(const std::string& placementId, LoadListener& li
     const int generation = m_generation;
     if (!m_initialised) {
         m_schedule.after(0, [this, generation, placementId, &listener] {
-            if (current(generation)) listener.onAdFailedToLoad(placementId, "The SDK is not initialised.");
+            if (current(generation))
+                listener.onAdFailedToLoad(placementId, "The SDK is not initialised.");
         });
         return;
     }
@@ -68,16 +72,18 @@ void StandInSecondNetwork::show(const std::string& placementId, ShowListener& li
         });
     };
     if (!m_initialised) return fail("The SDK is not initialised.");
-    if (!m_loaded.count(placementId)) return fail("The placement " + placementId + " is not loaded.");
+    if (!m_loaded.count(placementId))
+        return fail("The placement " + placementId + " is not loaded.");
     FullScreenView view;
-    view.kind = namesRewarded(placementId) ? FullScreenKind::Rewarded : FullScreenKind::Interstitial;
+    view.kind =
+        namesRewarded(placementId) ? FullScreenKind::Rewarded : FullScreenKind::Interstitial;
     view.unitId = placementId;
     view.test = m_testMode;
     const bool rewarded = view.kind == FullScreenKind::Rewarded;
     view.onClosed = [this, generation, placementId, rewarded, &listener](bool earned) {
         if (!current(generation)) return;
         listener.onShowComplete(placementId, !rewarded || earned ? ShowCompletionState::Completed
-                                                                  : ShowCompletionState::Skipped);
+                                                                 : ShowCompletionState::Skipped);
     };
     if (!m_layer.showFullScreen(std::move(view))) return fail("Another ad is showing.");
     m_loaded.erase(placementId);

@@ -101,8 +101,8 @@ void AdCalls::requestInterstitial(const Slot& slot) {
         unitId, AdRequest{},
         [this, slot, word](std::shared_ptr<InterstitialAd> ad, const std::string& error) {
             if (!ad || !error.empty()) {
-                engine().log().error("interstitial " + word + " failed to load an ad with error : " +
-                                     error);
+                engine().log().error("interstitial " + word +
+                                     " failed to load an ad with error : " + error);
                 return;
             }
             log("Interstitial " + word + " loaded with response : ");
@@ -201,7 +201,9 @@ void AdCalls::RemoveBanner() {
     }
 }
 
-bool AdCalls::ready(const std::shared_ptr<InterstitialAd>& ad) const { return ad && ad->canShow(); }
+bool AdCalls::ready(const std::shared_ptr<InterstitialAd>& ad) const {
+    return ad && ad->canShow();
+}
 
 void AdCalls::showInterstitial() {
     try {
@@ -258,9 +260,13 @@ void AdCalls::runAction(const std::function<void()>& action, std::string_view na
     engine().guard(this, name, copy);
 }
 
-void AdCalls::loadNet2Interstitial() { host().second().load(myIntPlacementId, *this); }
+void AdCalls::loadNet2Interstitial() {
+    host().second().load(myIntPlacementId, *this);
+}
 
-void AdCalls::loadNet2Rewarded() { host().second().load(myRewPlacementId, *this); }
+void AdCalls::loadNet2Rewarded() {
+    host().second().load(myRewPlacementId, *this);
+}
 
 void AdCalls::showNet2Interstitial() {
     try {
@@ -272,7 +278,9 @@ void AdCalls::showNet2Interstitial() {
     }
 }
 
-void AdCalls::showNet2Rewarded() { ShowRewardedAd(successAction, failAction); }
+void AdCalls::showNet2Rewarded() {
+    ShowRewardedAd(successAction, failAction);
+}
 
 void AdCalls::onShowComplete(const std::string& placementId, cc::ads::ShowCompletionState state) {
     const bool skipped = state == cc::ads::ShowCompletionState::Skipped;

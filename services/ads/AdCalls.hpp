@@ -77,7 +77,8 @@ public:
     void onShowFailure(const std::string& placementId, const std::string& message) override;
     void onShowStart(const std::string& placementId) override;
     void onShowClick(const std::string& placementId) override;
-    void onShowComplete(const std::string& placementId, cc::ads::ShowCompletionState state) override;
+    void onShowComplete(const std::string& placementId,
+                        cc::ads::ShowCompletionState state) override;
 
     // Where the networks live: this object's AdHost, added when first needed.
     [[nodiscard]] cc::ads::AdHost& host();

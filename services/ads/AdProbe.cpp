@@ -12,10 +12,18 @@ void AdProbe::start() {
     if (showInterstitialAt >= 0) invoke("showInterstitial", showInterstitialAt);
 }
 
-void AdProbe::initialize() { MeroAdHandler::initializeSDK(true); }
-void AdProbe::showBigBanner() { MeroAdHandler::showMREC(); }
-void AdProbe::hideBigBanner() { MeroAdHandler::hideMREC(); }
-void AdProbe::showInterstitial() { MeroAdHandler::showSuccessInterstitial(); }
+void AdProbe::initialize() {
+    MeroAdHandler::initializeSDK(true);
+}
+void AdProbe::showBigBanner() {
+    MeroAdHandler::showMREC();
+}
+void AdProbe::hideBigBanner() {
+    MeroAdHandler::hideMREC();
+}
+void AdProbe::showInterstitial() {
+    MeroAdHandler::showSuccessInterstitial();
+}
 
 void AdProbe::reflect(cc::Reflect<AdProbe>& r) {
     r.field("initializeAt", &AdProbe::initializeAt)

@@ -1,10 +1,10 @@
 #include "services/ads/MeroAdHandler.hpp"
 
 #include "platform/ads/AdHost.hpp"
+#include "platform/app/App.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/MissingObject.hpp"
 #include "platform/core/SceneManager.hpp"
-#include "platform/app/App.hpp"
 #include "services/ads/AdCalls.hpp"
 #include "services/analytics/Analytics.hpp"
 #include "services/analytics/GameConstants.hpp"
@@ -43,13 +43,29 @@ void MeroAdHandler::Quit(cc::Engine& engine, const EventSender& send) {
     send("GameExitted", engine.scenes().activeSceneName(), 1.0f);
 }
 
-void MeroAdHandler::showMREC() { service().showBigBanner(); }
-void MeroAdHandler::hideMREC() { service().hideBigBanner(); }
-void MeroAdHandler::showSuccessInterstitial() { service().showInterstitial(); }
-void MeroAdHandler::showPlayButtonInterstitial() { service().showInterstitial(); }
-void MeroAdHandler::showExitInterstitial() { service().showInterstitial(); }
-void MeroAdHandler::showFailureInterstitial() { service().showInterstitial(); }
-void MeroAdHandler::showPauseInterstitial() { service().showInterstitial(); }
-void MeroAdHandler::hideBanner() { service().RemoveBanner(); }
+void MeroAdHandler::showMREC() {
+    service().showBigBanner();
+}
+void MeroAdHandler::hideMREC() {
+    service().hideBigBanner();
+}
+void MeroAdHandler::showSuccessInterstitial() {
+    service().showInterstitial();
+}
+void MeroAdHandler::showPlayButtonInterstitial() {
+    service().showInterstitial();
+}
+void MeroAdHandler::showExitInterstitial() {
+    service().showInterstitial();
+}
+void MeroAdHandler::showFailureInterstitial() {
+    service().showInterstitial();
+}
+void MeroAdHandler::showPauseInterstitial() {
+    service().showInterstitial();
+}
+void MeroAdHandler::hideBanner() {
+    service().RemoveBanner();
+}
 
 }  // namespace game

@@ -63,13 +63,17 @@ void roundedRect(SDL_Renderer& r, const ScreenRect& rect, float radius, Rgba c) 
         const float dy = radius - static_cast<float>(i) - 0.5f;
         const float inset = radius - std::sqrt(std::max(0.0f, radius * radius - dy * dy));
         fill(r, rect.x + inset, rect.y + static_cast<float>(i), rect.w - 2 * inset, 1, c);
-        fill(r, rect.x + inset, rect.y + rect.h - 1 - static_cast<float>(i), rect.w - 2 * inset, 1, c);
+        fill(r, rect.x + inset, rect.y + rect.h - 1 - static_cast<float>(i), rect.w - 2 * inset, 1,
+             c);
     }
 }
 
-float textWidth(const std::string& text, float pixel) { return static_cast<float>(text.size()) * 6 * pixel - pixel; }
+float textWidth(const std::string& text, float pixel) {
+    return static_cast<float>(text.size()) * 6 * pixel - pixel;
+}
 
-void text(SDL_Renderer& r, const std::string& s, float centreX, float centreY, float pixel, Rgba c) {
+void text(SDL_Renderer& r, const std::string& s, float centreX, float centreY, float pixel,
+          Rgba c) {
     float x = centreX - textWidth(s, pixel) / 2;
     const float y = centreY - 3.5f * pixel;
     for (char ch : s) {
@@ -77,8 +81,8 @@ void text(SDL_Renderer& r, const std::string& s, float centreX, float centreY, f
         for (int row = 0; row < 7; ++row)
             for (int col = 0; col < 5; ++col)
                 if (rows[row] & (16 >> col))
-                    fill(r, x + static_cast<float>(col) * pixel, y + static_cast<float>(row) * pixel, pixel,
-                         pixel, c);
+                    fill(r, x + static_cast<float>(col) * pixel,
+                         y + static_cast<float>(row) * pixel, pixel, pixel, c);
         x += 6 * pixel;
     }
 }
@@ -111,8 +115,8 @@ void drawBanner(SDL_Renderer& r, const AdLayer::BannerItem& b) {
 
 void drawFullScreen(SDL_Renderer& r, const AdLayer::FullScreenItem& f) {
     fill(r, f.rect.x, f.rect.y, f.rect.w, f.rect.h, kScrim);
-    const ScreenRect card{f.rect.x + f.rect.w * 0.12f, f.rect.y + f.rect.h * 0.14f, f.rect.w * 0.76f,
-                          f.rect.h * 0.72f};
+    const ScreenRect card{f.rect.x + f.rect.w * 0.12f, f.rect.y + f.rect.h * 0.14f,
+                          f.rect.w * 0.76f, f.rect.h * 0.72f};
     roundedRect(r, card, card.h * 0.06f, kCard);
     const std::string kind = f.kind == FullScreenKind::Rewarded ? "Rewarded" : "Interstitial";
     const float big = fitPixel(f.label, card.w * 0.7f, card.h * 0.3f, 16);
@@ -120,12 +124,13 @@ void drawFullScreen(SDL_Renderer& r, const AdLayer::FullScreenItem& f) {
     const float small = std::max(1.0f, std::floor(big / 2));
     text(r, kind, card.x + card.w / 2, card.y + card.h * 0.62f, small, kButton);
     // A badge in the corner says what this is even at a glance.
-    const ScreenRect badge{card.x + card.h * 0.05f, card.y + card.h * 0.05f, textWidth("Ad", small) + 4 * small,
-                           9 * small};
+    const ScreenRect badge{card.x + card.h * 0.05f, card.y + card.h * 0.05f,
+                           textWidth("Ad", small) + 4 * small, 9 * small};
     roundedRect(r, badge, badge.h * 0.3f, kBadge);
     text(r, "Ad", badge.x + badge.w / 2, badge.y + badge.h / 2, small, kInk);
     if (f.kind == FullScreenKind::Rewarded && f.secondsLeft > 0)
-        text(r, std::to_string(f.secondsLeft), card.x + card.w / 2, card.y + card.h * 0.82f, small, kInk);
+        text(r, std::to_string(f.secondsLeft), card.x + card.w / 2, card.y + card.h * 0.82f, small,
+             kInk);
     if (f.close) {
         roundedRect(r, *f.close, f.close->h / 2, kButton);
         const float pixel = fitPixel("X", f.close->w * 0.6f, f.close->h * 0.6f, 6);

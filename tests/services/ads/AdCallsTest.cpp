@@ -24,10 +24,10 @@ TEST_F(AdServiceTest, InitCompleteRequestsAtTheNextFrameOnTheMainThread) {
     for (const auto& l : lines)
         if (l.text.rfind("Loading", 0) == 0 || l.text.find("Req") != std::string::npos)
             requests.push_back(l.text);
-    EXPECT_EQ(requests, (std::vector<std::string>{"Loading the rewarded ad.", "Loading the interstitial ad1.",
-                                                  "Loading the interstitial ad2.",
-                                                  "Loading the interstitial ad3.", "Banner Ad 1 Req",
-                                                  "Big Banner Ad Req"}));
+    EXPECT_EQ(requests, (std::vector<std::string>{
+                            "Loading the rewarded ad.", "Loading the interstitial ad1.",
+                            "Loading the interstitial ad2.", "Loading the interstitial ad3.",
+                            "Banner Ad 1 Req", "Big Banner Ad Req"}));
 }
 
 TEST_F(AdServiceTest, TwoBannersRequestsTheSecondLast) {
@@ -71,7 +71,8 @@ TEST_F(AdServiceTest, NoSlotReadyAndSecondNetworkNotInitialised) {
     engine.step();
     // The placement was asked for (refused: not initialised yet).
     EXPECT_TRUE(engine.log().containsSince(
-        mark, "Second network ad failed to load: Interstitial_Android: The SDK is not initialised."));
+        mark,
+        "Second network ad failed to load: Interstitial_Android: The SDK is not initialised."));
 }
 
 TEST_F(AdServiceTest, ClosedInterstitialLoadsItsSlotAgain) {
@@ -139,7 +140,8 @@ struct SecondRewardCase {
     int successes, failures;
 };
 
-class SecondRewardTest : public AdServiceTest, public ::testing::WithParamInterface<SecondRewardCase> {};
+class SecondRewardTest : public AdServiceTest,
+                         public ::testing::WithParamInterface<SecondRewardCase> {};
 
 TEST_P(SecondRewardTest, OnlyAWatchedVideoPays) {
     const SecondRewardCase& c = GetParam();
@@ -210,8 +212,8 @@ TEST_P(TestModeTest, StartReplacesTheSevenIdentifiersOnlyInTestMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, TestModeTest,
-                         ::testing::Values(TestModeCase{true, "test/interstitial/0001", "test/banner/0001",
-                                                        "test/rewarded/0001"},
+                         ::testing::Values(TestModeCase{true, "test/interstitial/0001",
+                                                        "test/banner/0001", "test/rewarded/0001"},
                                            TestModeCase{false, "", "", ""}));
 
 TEST_F(AdServiceTest, ASecondServiceDestroysItsOwnObject) {
