@@ -1,5 +1,6 @@
 #include "platform/core/EngineTypes.hpp"
 
+#include "platform/ads/AdHost.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/TypeRegistry.hpp"
 #include "platform/physics/Physics.hpp"
@@ -13,6 +14,7 @@ void registerEngineTypes(TypeRegistry& registry) {
     registerPhysicsTypes(registry);
     registerAudioTypes(registry);
     registry.add<DragProbe>();
+    registry.add<ads::AdHost>();
 }
 
 }  // namespace cc

@@ -1,0 +1,90 @@
+#include "platform/ads/AdHost.hpp"
+
+#include "platform/ads/StandInFirstNetwork.hpp"
+#include "platform/ads/StandInSecondNetwork.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Reflect.hpp"
+
+namespace cc::ads {
+
+namespace {
+
+AdHost* hostIn(GameObject& object) {
+    if (object.destroyed()) return nullptr;
+    if (auto* host = object.get<AdHost>()) return host;
+    for (GameObject* child : object.children())
+        if (AdHost* host = hostIn(*child)) return host;
+    return nullptr;
+}
+
+}  // namespace
+
+AdHost* AdHost::find(Engine& engine) {
+    for (GameObject* root : engine.graph().persistentRoots())
+        if (AdHost* host = hostIn(*root)) return host;
+    for (GameObject* root : engine.graph().sceneRoots())
+        if (AdHost* host = hostIn(*root)) return host;
+    return nullptr;
+}
+
+void AdHost::useSettings(const AdSettings& s) {
+    m_settings = std::make_unique<AdSettings>(s);
+}
+
+void AdHost::install(std::unique_ptr<FirstNetwork> first, std::unique_ptr<SecondNetwork> second) {
+    if (first) m_first = std::move(first);
+    if (second) m_second = std::move(second);
+}
+
+void AdHost::ensure() {
+    if (!m_settings)
+        m_settings = std::make_unique<AdSettings>(loadAdSettings(settings, engine().log()));
+    if (!m_layer) m_layer = std::make_unique<AdLayer>(*m_settings);
+    if (!m_first) m_first = std::make_unique<StandInFirstNetwork>(m_settings->first, *m_layer);
+    if (!m_second) m_second = std::make_unique<StandInSecondNetwork>(m_settings->second, *m_layer);
+}
+
+FirstNetwork& AdHost::first() {
+    ensure();
+    return *m_first;
+}
+
+SecondNetwork& AdHost::second() {
+    ensure();
+    return *m_second;
+}
+
+AdLayer& AdHost::layer() {
+    ensure();
+    return *m_layer;
+}
+
+const AdSettings& AdHost::adSettings() {
+    ensure();
+    return *m_settings;
+}
+
+void AdHost::update() {
+    if (!m_layer) return;  // nothing asked for yet
+    const double dt = engine().deltaTime();
+    m_first->frame(dt);
+    m_second->frame(dt);
+    m_layer->advance(dt);
+}
+
+void AdHost::cancelAll() {
+    if (!m_layer) return;
+    m_first->cancelPending();
+    m_second->forgetListeners();
+    m_layer->clear();
+}
+
+void AdHost::onDestroy() {
+    cancelAll();
+}
+
+void AdHost::reflect(Reflect<AdHost>& r) {
+    r.field("settings", &AdHost::settings);
+}
+
+}  // namespace cc::ads

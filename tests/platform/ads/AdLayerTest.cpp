@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ads/AdLayer.hpp"
+#include "platform/ads/AdSettings.hpp"
+#include "platform/ads/StandInFirstNetwork.hpp"
+#include "platform/ads/sdl/AdLayerDrawer.hpp"
+#include "platform/app/Input.hpp"
+#include "platform/core/Log.hpp"
+
+namespace {
+
+using namespace cc::ads;
+
+const cc::Vec2 kScreen{1500, 1000};
+
+TEST(AdSettingsTest, BadFilesGiveTheDefaultsAndOneError) {
+    struct Case {
+        const char* text;
+        const char* mentions;
+    };
+    const Case cases[] = {{"{ not json", "not JSON"},
+                          {R"({"first": {"fillRate": 2}})", "first: fillRate"},
+                          {R"({"closeDelay": "soon"})", "closeDelay"},
+                          {R"({"frist": {}})", "unknown key \"frist\""}};
+    for (const auto& c : cases) {
+        EXPECT_THROW(
+            {
+                try {
+                    (void)parseAdSettings(c.text);
+                } catch (const std::runtime_error& e) {
+                    EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos)
+                        << e.what();
+                    throw;
+                }
+            },
+            std::runtime_error)
+            << c.text;
+    }
+    cc::Log log;
+    log.setEcho(false);
+    const AdSettings missing = loadAdSettings("/nowhere/ads.json", log);
+    EXPECT_EQ(log.size(), 0u);
+    EXPECT_EQ(missing.first.fillRate, 1.0);
+    const AdSettings s =
+        parseAdSettings(R"({"second": {"loadLatency": 2, "seed": 9}, "autoCloseAfter": 3})");
+    EXPECT_EQ(s.second.loadLatency, 2);
+    EXPECT_EQ(s.second.seed, 9u);
+    EXPECT_EQ(s.autoCloseAfter, 3);
+    EXPECT_EQ(s.first.loadLatency, AdSettings{}.first.loadLatency);
+}
+
+std::vector<bool> fills(std::uint32_t seed) {
+    AdLayer layer;
+    NetworkBehaviour b;
+    b.loadLatency = 0;
+    b.fillRate = 0.5;
+    b.seed = seed;
+    StandInFirstNetwork network(b, layer);
+    std::vector<bool> got;
+    for (int i = 0; i < 16; ++i)
+        network.loadInterstitial("live/x", {},
+                                 [&](std::shared_ptr<InterstitialAd> ad, const std::string&) {
+                                     got.push_back(ad != nullptr);
+                                 });
+    network.frame(0);
+    return got;
+}
+
+TEST(StandInFirstNetworkTest, SeededFillRepeats) {
+    const auto a = fills(3);
+    EXPECT_EQ(a.size(), 16u);
+    EXPECT_EQ(a, fills(3));
+    EXPECT_NE(a, std::vector<bool>(16, a.front()));  // half the loads fill, not all or none
+}
+
+TEST(StandInFirstNetworkTest, CompletionsNeverArriveInsideTheCall) {
+    AdLayer layer;
+    NetworkBehaviour b;
+    b.loadLatency = 0.5;
+    StandInFirstNetwork network(b, layer);
+    std::shared_ptr<InterstitialAd> got;
+    network.loadInterstitial(
+        "test/interstitial/0001", {},
+        [&](std::shared_ptr<InterstitialAd> ad, const std::string&) { got = ad; });
+    EXPECT_FALSE(got);
+    network.frame(0.4);
+    EXPECT_FALSE(got);
+    network.frame(0.1);
+    ASSERT_TRUE(got);
+    got->show();
+    EXPECT_FALSE(got->canShow());
+    EXPECT_THROW(got->show(), std::runtime_error);
+}
+
+TEST(StandInFirstNetworkTest, InitialisationCompletesOnAnotherThread) {
+    AdLayer layer;
+    StandInFirstNetwork network({}, layer);
+    std::thread::id completedOn;
+    network.initialise([&](const InitStatus&) { completedOn = std::this_thread::get_id(); });
+    network.joinInitialisation();
+    EXPECT_NE(completedOn, std::thread::id());
+    EXPECT_NE(completedOn, std::this_thread::get_id());
+}
+
+struct PressCase {
+    const char* name;
+    double watched;
+    bool onClose;  // else in the middle of the screen
+    bool closes;
+};
+
+TEST(AdLayerTest, AFullScreenAdTakesEveryPressAndClosesOnlyByItsButton) {
+    const PressCase cases[] = {{"close not yet shown", 0.5, true, false},
+                               {"middle of the ad", 3, false, false},
+                               {"close button", 3, true, true}};
+    for (const auto& c : cases) {
+        AdSettings s;
+        s.closeDelay = 2;
+        AdLayer layer(s);
+        int closed = 0;
+        FullScreenView view;
+        view.onClosed = [&](bool) { ++closed; };
+        ASSERT_TRUE(layer.showFullScreen(view));
+        EXPECT_FALSE(layer.showFullScreen(view)) << "one at a time";
+        layer.advance(c.watched);
+        const auto closeRect = layer.closeButtonRect(kScreen);
+        EXPECT_EQ(closeRect.has_value(), c.watched >= 2) << c.name;
+        const cc::Vec2 at = c.onClose ? cc::Vec2{kScreen.x - 60, 60} : cc::Vec2{750, 500};
+        cc::Input input;
+        input.pointerDown(at);
+        EXPECT_TRUE(layer.routePointer(input, kScreen)) << c.name;
+        EXPECT_EQ(closed, c.closes ? 1 : 0) << c.name;
+        input.endFrame();
+        EXPECT_TRUE(layer.routePointer(input, kScreen))
+            << c.name << ": the press stays the layer's";
+        input.pointerUp();
+        (void)layer.routePointer(input, kScreen);
+        input.endFrame();
+        EXPECT_EQ(layer.routePointer(input, kScreen), !c.closes) << c.name;
+    }
+}
+
+TEST(AdLayerTest, AutoCloseEndsFullScreenAdsForHeadlessRuns) {
+    AdSettings s;
+    s.autoCloseAfter = 1.5;
+    s.rewardLength = 5;
+    AdLayer layer(s);
+    bool earned = true;
+    FullScreenView view;
+    view.kind = FullScreenKind::Rewarded;
+    view.onClosed = [&](bool e) { earned = e; };
+    layer.showFullScreen(view);
+    layer.advance(1.4);
+    EXPECT_TRUE(layer.fullScreenShowing());
+    layer.advance(0.2);
+    EXPECT_FALSE(layer.fullScreenShowing());
+    EXPECT_FALSE(earned) << "closed before its length: skipped";
+}
+
+TEST(AdLayerTest, BannersStandAtTheirPositions) {
+    AdLayer layer;
+    const auto place = [&](AdSize size, AdPosition position) {
+        const auto id = layer.addBanner("test/banner/0001", size, position, true);
+        layer.setBannerVisible(id, true);
+        ScreenRect r;
+        for (const auto& b : layer.visibleBanners(kScreen))
+            if (b.id == id) r = b.rect;
+        layer.removeBanner(id);
+        return r;
+    };
+    const ScreenRect top = place(AdSize::standard(), AdPosition::Top);
+    EXPECT_EQ(top.y, 0);
+    EXPECT_NEAR(top.x + top.w / 2, 750, 1);
+    EXPECT_NEAR(top.w / top.h, 320.0 / 50.0, 0.1);
+    const ScreenRect mrec = place(AdSize::mediumRectangle(), AdPosition::BottomLeft);
+    EXPECT_EQ(mrec.x, 0);
+    EXPECT_EQ(mrec.y + mrec.h, 1000);
+    const ScreenRect smart = place(AdSize::smart(), AdPosition::Bottom);
+    EXPECT_EQ(smart.w, 1500);
+    const ScreenRect br = place(AdSize::standard(), AdPosition::BottomRight);
+    EXPECT_EQ(br.x + br.w, 1500);
+    const ScreenRect centre = place(AdSize::standard(), AdPosition::Center);
+    EXPECT_NEAR(centre.y + centre.h / 2, 500, 1);
+}
+
+TEST(AdLayerDrawerTest, DrawsBannersAndTheFullScreenAd) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 300, 200, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    const cc::Vec2 screen{300, 200};
+    const auto pixel = [&](int x, int y) {
+        return static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
+    };
+    AdLayer layer;
+    const auto id = layer.addBanner("test/banner/0001", AdSize::standard(), AdPosition::Top, true);
+    layer.setBannerVisible(id, true);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const std::uint32_t black = pixel(150, 150);
+    drawAdLayer(*renderer, layer, screen);
+    EXPECT_NE(pixel(150, 2), black) << "the banner at the top";
+    EXPECT_EQ(pixel(150, 150), black) << "nothing below it";
+    layer.showFullScreen({});
+    drawAdLayer(*renderer, layer, screen);
+    EXPECT_NE(pixel(150, 150), black) << "the full-screen ad covers the game";
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
