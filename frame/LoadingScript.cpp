@@ -21,37 +21,30 @@ void LoadingScript::start() {
 void LoadingScript::FillBarFilling() {
     fillBar->fillAmount = 0;
     const cc::ComponentRef<LoadingScript> self(*this);
-    engine()
-        .tweens()
-        .fillAmount(*fillBar, 0.5f, 2)
-        .ease(cc::Ease::Linear)
-        .onComplete([self] {
-            LoadingScript& screen = *self;
-            GameManager& game = GameManager::Instance();
-            ++game.currentaddnumber;
-            // Every other loading screen, starting with the first, asks for an interstitial.
-            if (game.currentaddnumber % 2 == 1) MeroAdHandler::showSuccessInterstitial();
-            screen.ComplateLoading();
-        });
+    engine().tweens().fillAmount(*fillBar, 0.5f, 2).ease(cc::Ease::Linear).onComplete([self] {
+        LoadingScript& screen = *self;
+        GameManager& game = GameManager::Instance();
+        ++game.currentaddnumber;
+        // Every other loading screen, starting with the first, asks for an interstitial.
+        if (game.currentaddnumber % 2 == 1) MeroAdHandler::showSuccessInterstitial();
+        screen.ComplateLoading();
+    });
 }
 
 void LoadingScript::ComplateLoading() {
     const cc::ComponentRef<LoadingScript> self(*this);
-    engine()
-        .tweens()
-        .fillAmount(*fillBar, 1, 2)
-        .ease(cc::Ease::Linear)
-        .onComplete([self] {
-            LoadingScript& screen = *self;
-            cc::GameObject* bar = screen.fillBar->object().parent();
-            if (!bar) throw cc::MissingObject("the fill bar \"" + screen.fillBar->object().name() +
-                                              "\" has no parent bar");
-            bar->setActive(false);
-            screen.loading->object().setActive(false);
-            screen.loadingAd->object().setActive(false);
-            screen.TapToContinue->object().setActive(true);
-            screen.AllowLoad = true;
-        });
+    engine().tweens().fillAmount(*fillBar, 1, 2).ease(cc::Ease::Linear).onComplete([self] {
+        LoadingScript& screen = *self;
+        cc::GameObject* bar = screen.fillBar->object().parent();
+        if (!bar)
+            throw cc::MissingObject("the fill bar \"" + screen.fillBar->object().name() +
+                                    "\" has no parent bar");
+        bar->setActive(false);
+        screen.loading->object().setActive(false);
+        screen.loadingAd->object().setActive(false);
+        screen.TapToContinue->object().setActive(true);
+        screen.AllowLoad = true;
+    });
 }
 
 void LoadingScript::OnPressedTapToContinue() {

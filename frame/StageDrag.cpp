@@ -65,10 +65,7 @@ void StageDrag::liftPiece() {
     if (!n) return;
     cc::GameObject& shadow = find(cc::numbered(m_rules.shadowStem, *n));
     engine().tweens().kill(object());
-    engine()
-        .tweens()
-        .scale(object(), shadow.localScale(), m_rules.liftTime)
-        .ease(cc::Ease::Linear);
+    engine().tweens().scale(object(), shadow.localScale(), m_rules.liftTime).ease(cc::Ease::Linear);
     shadow.component<cc::SpriteRenderer>().setEnabled(true);
 }
 

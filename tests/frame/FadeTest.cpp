@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "frame/DemoScript.hpp"
 #include "frame/Fader.hpp"
 #include "frame/Initiate.hpp"
-#include "frame/DemoScript.hpp"
 #include "platform/render/Overlay.hpp"
 #include "tests/frame/FrameTestKit.hpp"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "frame/GameManager.hpp"
@@ -20,7 +21,9 @@ inline std::string fixture(const std::string& name) {
 // process has it, and the pointer driven in world coordinates.
 class GameEngine {
 public:
-    GameEngine() {
+    explicit GameEngine(
+        const std::function<void(cc::TypeRegistry&)>& types = game::registerGameTypes)
+        : engine(types) {
         game::GameManager::resetForTests();
         game::_0MainScipt::PolicyOn = false;
         engine.log().setEcho(false);
@@ -50,7 +53,7 @@ public:
     }
     [[nodiscard]] const std::string& scene() { return engine.scenes().activeSceneName(); }
 
-    cc::Engine engine{game::registerGameTypes};
+    cc::Engine engine;
 };
 
 }  // namespace frameTest

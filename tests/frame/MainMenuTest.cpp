@@ -218,7 +218,8 @@ TEST_F(MainMenu, RateOpensTheStorePageOfTheConfiguredApp) {
         "https://apps.example.org/store/apps/details?id=org.cookiecottage.game",
         "https://apps.example.org/store/apps/details?id=org.example.other"};
     EXPECT_EQ(engine.app().recordingUrlOpener()->opened(), expected);
-    EXPECT_TRUE(exitBox->activeSelf() == false && menuResponds()) << "the menu stays idle";
+    EXPECT_FALSE(exitBox->activeSelf());
+    EXPECT_TRUE(menuResponds()) << "the menu stays idle";
 }
 
 TEST_F(MainMenu, AMissingDialogStopsOnlyTheStep) {

@@ -17,9 +17,7 @@ class SceneSequence : public frameTest::GameEngine, public testing::Test {
 protected:
     SceneSequence() { useBuildList(); }
 
-    LoadingScript& loader() {
-        return engine.find("Loader").component<LoadingScript>();
-    }
+    LoadingScript& loader() { return engine.find("Loader").component<LoadingScript>(); }
     cc::Image& image(const char* name) { return engine.find(name).component<cc::Image>(); }
     // A visit of the loading screen up to the moment it accepts a tap.
     void visitLoadingScreen() {
