@@ -1,5 +1,17 @@
 #include "game/GameTypes.hpp"
 
+#include "effects/BgSoundController.hpp"
+#include "effects/ButtonEffect1.hpp"
+#include "effects/DownArrowEffect.hpp"
+#include "effects/ScaleEffect.hpp"
+#include "frame/DemoScript.hpp"
+#include "frame/Drag1.hpp"
+#include "frame/Fader.hpp"
+#include "frame/LoadingScript.hpp"
+#include "frame/NextSceneCalling.hpp"
+#include "frame/PrivacyPolicy.hpp"
+#include "frame/SplashPanel.hpp"
+#include "frame/_0MainScipt.hpp"
 #include "platform/core/TypeRegistry.hpp"
 #include "services/ads/AdCalls.hpp"
 #include "services/ads/AdProbe.hpp"
@@ -8,9 +20,24 @@
 namespace game {
 
 void registerGameTypes(cc::TypeRegistry& registry) {
-    registry.add<game::AdCalls>();
-    registry.add<game::DisableAdUi>();
-    registry.add<game::AdProbe>();
+    // Frame and effects.
+    registry.add<LoadingScript>();
+    registry.add<NextSceneCalling>();
+    registry.add<SplashPanel>();
+    registry.add<Drag1>();
+    registry.add<_0MainScipt>();
+    registry.add<PrivacyPolicy>();
+    registry.add<Fader>();
+    registry.add<DemoScript>();
+    registry.add<ButtonEffect1>();
+    registry.add<ScaleEffect>();
+    registry.add<DownArrowEffect>();
+    registry.add<BgSoundController>();
+
+    // Services.
+    registry.add<AdCalls>();
+    registry.add<DisableAdUi>();
+    registry.add<AdProbe>();
 }
 
 }  // namespace game

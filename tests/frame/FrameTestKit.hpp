@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "frame/GameManager.hpp"
+#include "frame/_0MainScipt.hpp"
+#include "game/GameTypes.hpp"
+#include "platform/app/App.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/render/RenderModel.hpp"
+
+namespace frameTest {
+
+inline std::string fixture(const std::string& name) {
+    return std::string(CC_SOURCE_DIR) + "/tests/frame/fixtures/" + name;
+}
+
+// An engine with the game's types, every process-wide value as a fresh
+// process has it, and the pointer driven in world coordinates.
+class GameEngine {
+public:
+    explicit GameEngine(
+        const std::function<void(cc::TypeRegistry&)>& types = game::registerGameTypes)
+        : engine(types) {
+        game::GameManager::resetForTests();
+        game::_0MainScipt::PolicyOn = false;
+        engine.log().setEcho(false);
+    }
+    ~GameEngine() { game::GameManager::resetForTests(); }
+
+    void useBuildList() { engine.scenes().loadBuildList(fixture("build.json")); }
+
+    void press(cc::Vec3 world) {
+        engine.input().pointerDown(engine.render().worldToScreen(world));
+        engine.step();
+    }
+    void moveTo(cc::Vec3 world) {
+        engine.input().pointerMove(engine.render().worldToScreen(world));
+        engine.step();
+    }
+    void release() {
+        engine.input().pointerUp();
+        engine.step();
+    }
+    void tap(cc::Vec3 world) {
+        press(world);
+        release();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine.step();
+    }
+    [[nodiscard]] const std::string& scene() { return engine.scenes().activeSceneName(); }
+
+    cc::Engine engine;
+};
+
+}  // namespace frameTest
