@@ -141,6 +141,8 @@ void FrameDrawer::copy(SDL_Texture& texture, Rect dst, float angle, bool flipX, 
                static_cast<int>(std::lround(srcFraction->y * th)),
                static_cast<int>(std::lround(srcFraction->width * tw)),
                static_cast<int>(std::lround(srcFraction->height * th))};
+        // Filtering reads a texel beyond the source's edge: keep the cut-off part out.
+        if (srcFraction->width < 1 && src.w > 1) --src.w;
         if (src.w <= 0 || src.h <= 0) return;
     }
     // A raster a pixel off the drawn size is copied 1:1: the software

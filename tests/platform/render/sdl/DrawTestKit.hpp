@@ -52,10 +52,12 @@ public:
         camera->background = {0.96f, 0.90f, 0.80f, 1};
     }
 
+    // At a world position, or a local one below a parent.
     SpriteRenderer& sprite(const std::string& name, const std::string& sprite, Vec3 position,
                            GameObject* parent = nullptr) {
         GameObject& o = engine.graph().create(name, parent);
-        o.setPosition(position);
+        if (parent) o.setLocalPosition(position);
+        else o.setPosition(position);
         auto& r = o.add<SpriteRenderer>();
         r.sprite.name = sprite;
         return r;
