@@ -90,6 +90,7 @@ void FrameDrawer::draw() {
     SDL_RenderClear(&m_renderer);
 
     const Camera* camera = m_engine.render().findMainCamera();
+    m_camera = camera;
     float pixelsPerUnit = 0;
     if (camera) {
         const Rect v = camera->viewport(m_screen);
@@ -199,7 +200,7 @@ void FrameDrawer::drawSprite(const SpriteRenderer& renderer, float pixelsPerUnit
     const TextureRef t = m_textures.sprite(m_engine.render().sprites().directory(),
                                            renderer.sprite.name, w, h, aspect);
     if (!t.texture) return;
-    const Vec2 c = m_engine.render().mainCamera().worldToScreen(o.position(), m_screen);
+    const Vec2 c = m_camera->worldToScreen(o.position(), m_screen);
     const bool flipX = (scale.x < 0) != renderer.flipX;
     const bool flipY = (scale.y < 0) != renderer.flipY;
     // World angles turn counter-clockwise with y up; SDL's turn clockwise on screen.
@@ -297,7 +298,8 @@ SDL_Texture* FrameDrawer::star() {
 }
 
 void FrameDrawer::drawParticles(float pixelsPerUnit) {
-    std::vector<const ParticleEffect*> effects;
+    std::vector<const ParticleEffect*>& effects = m_effects;
+    effects.clear();
     m_engine.graph().forEachObject([&](GameObject& o) {
         if (!o.activeInHierarchy()) return;
         for (const auto& c : o.components())
@@ -311,7 +313,7 @@ void FrameDrawer::drawParticles(float pixelsPerUnit) {
     });
     SDL_Texture* texture = star();
     if (!texture) return;
-    const Camera& camera = m_engine.render().mainCamera();
+    const Camera& camera = *m_camera;
     for (const ParticleEffect* e : effects)
         for (const Particle& p : e->particles()) {
             const float side = p.size * pixelsPerUnit;

@@ -13,7 +13,9 @@ struct SDL_Renderer;
 
 namespace cc {
 
+class Camera;
 class Engine;
+class ParticleEffect;
 class SpriteRenderer;
 class TextRenderer;
 class UiGraphic;
@@ -82,6 +84,8 @@ private:
     std::vector<std::pair<int, TopLayer>> m_topLayers;
     int m_nextTopLayer = 1;
     std::vector<WorldItem> m_items;  // reused every frame
+    std::vector<const ParticleEffect*> m_effects;
+    const Camera* m_camera = nullptr;  // this frame's
     Vec2 m_screen;
 };
 
