@@ -1,16 +1,379 @@
 #include "platform/render/sdl/FrameDrawer.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/app/App.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/physics/Physics.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/ParticleEffect.hpp"
+#include "platform/render/RenderModel.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/render/anim/Animator.hpp"
+#include "platform/render/sdl/TextRenderer.hpp"
+#include "platform/render/ui/Canvas.hpp"
+#include "platform/render/ui/Image.hpp"
+#include "platform/render/ui/RawImage.hpp"
+#include "platform/render/ui/Text.hpp"
+#include "platform/render/ui/UiLayout.hpp"
+#include "platform/render/ui/UiRouter.hpp"
 
 namespace cc {
 
-FrameDrawer::FrameDrawer(Engine& engine, SDL_Renderer& renderer) : m_engine(engine), m_renderer(renderer) {}
+namespace {
+
+constexpr Color kLetterbox{0.29f, 0.23f, 0.20f, 1};
+constexpr Color kButtonFace{0.99f, 0.82f, 0.50f, 1};
+constexpr Color kButtonEdge{0.62f, 0.40f, 0.20f, 1};
+constexpr Color kButtonLabel{0.36f, 0.22f, 0.12f, 1};
+
+// White, so the colour mod gives each particle its colour.
+constexpr char kStarSvg[] =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64' viewBox='0 0 64 64'>"
+    "<path d='M32 3 L40 23 L61 24 L44 38 L50 59 L32 47 L14 59 L20 38 L3 24 L24 23 Z' "
+    "fill='white' stroke='white' stroke-width='3' stroke-linejoin='round'/></svg>";
+
+Uint8 toByte(float v) {
+    return static_cast<Uint8>(std::lround(clamp01(v) * 255));
+}
+
+Color times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+SDL_FRect toSdl(Rect r) {
+    return {r.x, r.y, r.width, r.height};
+}
+
+}  // namespace
+
+FrameDrawer::FrameDrawer(Engine& engine, SDL_Renderer& renderer)
+    : m_engine(engine),
+      m_renderer(renderer),
+      m_textures(renderer, engine.log()),
+      m_text(std::make_unique<TextRenderer>(renderer, engine.log())) {}
 
 FrameDrawer::~FrameDrawer() = default;
 
+int FrameDrawer::addTopLayer(TopLayer layer) {
+    m_topLayers.emplace_back(m_nextTopLayer, std::move(layer));
+    return m_nextTopLayer++;
+}
+
+void FrameDrawer::removeTopLayer(int id) {
+    m_topLayers.erase(std::remove_if(m_topLayers.begin(), m_topLayers.end(),
+                                     [id](const auto& l) { return l.first == id; }),
+                      m_topLayers.end());
+}
+
+TextureStats FrameDrawer::textureStats() const {
+    TextureStats s = m_textures.stats();
+    s.bytes += m_text->cachedBytes();
+    s.count += m_text->cachedCount();
+    return s;
+}
+
 void FrameDrawer::draw() {
-    SDL_SetRenderDrawColor(&m_renderer, 230, 214, 190, 255);
+    m_screen = m_engine.app().screenSize();
+    m_textures.beginFrame();
+    m_text->beginFrame();
+    SDL_RenderSetClipRect(&m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(&m_renderer, toByte(kLetterbox.r), toByte(kLetterbox.g),
+                           toByte(kLetterbox.b), 255);
     SDL_RenderClear(&m_renderer);
+
+    const Camera* camera = m_engine.render().findMainCamera();
+    m_camera = camera;
+    float pixelsPerUnit = 0;
+    if (camera) {
+        const Rect v = camera->viewport(m_screen);
+        Color background = camera->background;
+        background.a = 1;
+        fillRect(v, background);
+        // Sprites and UI stay inside the picture, off the letterbox bars.
+        const SDL_Rect clip{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
+                            static_cast<int>(std::lround(v.width)),
+                            static_cast<int>(std::lround(v.height))};
+        SDL_RenderSetClipRect(&m_renderer, &clip);
+        pixelsPerUnit = camera->pixelsPerUnit(m_screen);
+        drawWorld(pixelsPerUnit);
+    }
+    drawUi();
+    SDL_RenderSetClipRect(&m_renderer, nullptr);
+    drawOverlay();
+    if (camera) drawParticles(pixelsPerUnit);
+    if (m_debug) drawDebug();
+    for (std::size_t i = 0; i < m_topLayers.size(); ++i) {
+        SDL_RenderSetClipRect(&m_renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_BLEND);
+        m_engine.guard("draw the top layer", [&] { m_topLayers[i].second(m_renderer); });
+    }
+}
+
+void FrameDrawer::fillRect(Rect rect, Color color) {
+    SDL_SetRenderDrawColor(&m_renderer, toByte(color.r), toByte(color.g), toByte(color.b),
+                           toByte(color.a));
+    const SDL_FRect r = toSdl(rect);
+    SDL_RenderFillRectF(&m_renderer, &r);
+}
+
+void FrameDrawer::outlineRect(Rect rect, Color color) {
+    SDL_SetRenderDrawColor(&m_renderer, toByte(color.r), toByte(color.g), toByte(color.b),
+                           toByte(color.a));
+    const SDL_FRect r = toSdl(rect);
+    SDL_RenderDrawRectF(&m_renderer, &r);
+}
+
+void FrameDrawer::copy(SDL_Texture& texture, Rect dst, float angle, bool flipX, bool flipY,
+                       Color tint, const Rect* srcFraction) {
+    if (tint.a <= 0) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(&texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{0, 0, tw, th};
+    if (srcFraction) {
+        src = {static_cast<int>(std::lround(srcFraction->x * tw)),
+               static_cast<int>(std::lround(srcFraction->y * th)),
+               static_cast<int>(std::lround(srcFraction->width * tw)),
+               static_cast<int>(std::lround(srcFraction->height * th))};
+        // Filtering reads a texel beyond the source's edge: keep the cut-off part out.
+        if (srcFraction->width < 1 && src.w > 1) --src.w;
+        if (src.w <= 0 || src.h <= 0) return;
+    }
+    // A raster a pixel off the drawn size is copied 1:1: the software
+    // renderer's unscaled copy is far cheaper than a filtered one.
+    if (std::fabs(static_cast<float>(src.w) - dst.width) <= 1.0f &&
+        std::fabs(static_cast<float>(src.h) - dst.height) <= 1.0f) {
+        const Vec2 c = dst.center();
+        dst.width = static_cast<float>(src.w);
+        dst.height = static_cast<float>(src.h);
+        dst.x = std::round(c.x - dst.width / 2);
+        dst.y = std::round(c.y - dst.height / 2);
+    }
+    SDL_SetTextureColorMod(&texture, toByte(tint.r), toByte(tint.g), toByte(tint.b));
+    SDL_SetTextureAlphaMod(&texture, toByte(tint.a));
+    const SDL_FRect d = toSdl(dst);
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (angle == 0 && flip == 0) {
+        SDL_RenderCopyF(&m_renderer, &texture, &src, &d);
+    } else {
+        SDL_RenderCopyExF(&m_renderer, &texture, &src, &d, angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void FrameDrawer::drawWorld(float pixelsPerUnit) {
+    m_items.clear();
+    std::size_t order = 0;
+    m_engine.graph().forEachObject([&](GameObject& o) {
+        ++order;
+        if (!o.activeInHierarchy()) return;
+        for (const auto& c : o.components())
+            if (auto* r = dynamic_cast<SpriteRenderer*>(c.get());
+                r && r->enabled() && !r->removed() && !r->sprite.empty())
+                m_items.push_back({r, o.position().z, order});
+    });
+    std::sort(m_items.begin(), m_items.end(), [](const WorldItem& a, const WorldItem& b) {
+        if (a.renderer->sortingOrder != b.renderer->sortingOrder)
+            return a.renderer->sortingOrder < b.renderer->sortingOrder;
+        if (a.z != b.z) return a.z > b.z;  // farther first
+        return a.order < b.order;
+    });
+    for (const WorldItem& item : m_items) drawSprite(*item.renderer, pixelsPerUnit);
+}
+
+void FrameDrawer::drawSprite(const SpriteRenderer& renderer, float pixelsPerUnit) {
+    const GameObject& o = renderer.object();
+    const Vec3 scale = o.lossyScale();
+    const Vec2 size = renderer.size();
+    const float w = std::fabs(size.x * scale.x) * pixelsPerUnit;
+    const float h = std::fabs(size.y * scale.y) * pixelsPerUnit;
+    if (!(w >= 0.5f && h >= 0.5f)) return;
+    const Vec2 natural = m_engine.render().sprites().naturalSize(renderer.sprite);
+    const float aspect = natural.y > 0 ? natural.x / natural.y : 1;
+    const TextureRef t = m_textures.sprite(m_engine.render().sprites().directory(),
+                                           renderer.sprite.name, w, h, aspect);
+    if (!t.texture) return;
+    const Vec2 c = m_camera->worldToScreen(o.position(), m_screen);
+    const bool flipX = (scale.x < 0) != renderer.flipX;
+    const bool flipY = (scale.y < 0) != renderer.flipY;
+    // World angles turn counter-clockwise with y up; SDL's turn clockwise on screen.
+    copy(*t.texture, {c.x - w / 2, c.y - h / 2, w, h}, -o.rotation(), flipX, flipY, renderer.color);
+}
+
+void FrameDrawer::drawUi() {
+    for (UiGraphic* g : m_engine.render().ui().graphicsInDrawOrder()) drawGraphic(*g);
+}
+
+void FrameDrawer::drawGraphic(UiGraphic& graphic) {
+    const Rect rect = screenRect(graphic);
+    if (rect.width < 0.5f || rect.height < 0.5f) return;
+    const Color color = graphic.drawColor();
+    const GameObject& o = graphic.object();
+    float angle = 0;
+    bool flipX = false, flipY = false;
+    if (const Canvas* canvas = canvasOf(o)) {
+        const GameObject& root = canvas->object();
+        angle = -(o.rotation() - root.rotation());
+        flipX = (o.lossyScale().x < 0) != (root.lossyScale().x < 0);
+        flipY = (o.lossyScale().y < 0) != (root.lossyScale().y < 0);
+    }
+    const std::string& directory = m_engine.render().sprites().directory();
+    if (auto* image = dynamic_cast<Image*>(&graphic)) {
+        const float fill = clamp01(image->fillAmount);
+        if (fill <= 0) return;
+        const Rect part = filledPart(rect, fill);
+        if (image->sprite.empty()) {
+            fillRect(part, color);
+            return;
+        }
+        const Vec2 natural = m_engine.render().sprites().naturalSize(image->sprite);
+        const TextureRef t =
+            m_textures.sprite(directory, image->sprite.name, rect.width, rect.height,
+                              natural.y > 0 ? natural.x / natural.y : 1);
+        if (!t.texture) return;
+        if (fill >= 1) {
+            copy(*t.texture, rect, angle, flipX, flipY, color);
+        } else {
+            const Rect src{0, 0, fill, 1};
+            copy(*t.texture, part, angle, flipX, flipY, color, &src);
+        }
+    } else if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
+        const TextureRef t = m_textures.picture(directory, raw->texture, rect.width, rect.height);
+        if (t.texture) copy(*t.texture, rect, angle, flipX, flipY, color);
+    } else if (auto* text = dynamic_cast<Text*>(&graphic)) {
+        float scale = 1;
+        if (const Canvas* canvas = canvasOf(o))
+            scale = placeCanvas(*canvas, uiViewport(m_engine)).scale;
+        m_text->draw(text->text, static_cast<int>(std::lround(text->fontSize * scale)), rect,
+                     text->alignment, color);
+    }
+}
+
+void FrameDrawer::drawOverlay() {
+    const std::string& directory = m_engine.render().sprites().directory();
+    for (const OverlayCommand& c : m_engine.render().overlay().commands()) {
+        if (c.kind == OverlayCommand::Kind::Texture) {
+            if (c.texture.isSolid()) {
+                fillRect(c.rect, times(c.texture.color, c.tint));
+            } else {
+                const TextureRef t =
+                    m_textures.picture(directory, c.texture.name, c.rect.width, c.rect.height);
+                if (t.texture)
+                    copy(*t.texture, c.rect, 0, false, false, times(c.texture.color, c.tint));
+            }
+            continue;
+        }
+        const float shade = c.pressed ? 0.8f : 1.0f;
+        const Color face{kButtonFace.r * shade, kButtonFace.g * shade, kButtonFace.b * shade, 1};
+        fillRect(c.rect, times(face, c.tint));
+        const Color edge = times(kButtonEdge, c.tint);
+        for (int i = 0; i < 3; ++i)
+            outlineRect({c.rect.x + static_cast<float>(i), c.rect.y + static_cast<float>(i),
+                         c.rect.width - 2.0f * static_cast<float>(i),
+                         c.rect.height - 2.0f * static_cast<float>(i)},
+                        edge);
+        m_text->draw(c.label, static_cast<int>(std::lround(std::min(c.rect.height * 0.5f, 48.0f))),
+                     c.rect, TextAlignment::Center, times(kButtonLabel, c.tint));
+    }
+}
+
+SDL_Texture* FrameDrawer::star() {
+    if (m_star || m_starTried) return m_star.get();
+    m_starTried = true;
+    RWopsPtr src(SDL_RWFromConstMem(kStarSvg, static_cast<int>(sizeof(kStarSvg) - 1)));
+    SurfacePtr surface(src ? IMG_LoadSizedSVG_RW(src.get(), 64, 64) : nullptr);
+    if (surface) m_star.reset(SDL_CreateTextureFromSurface(&m_renderer, surface.get()));
+    if (m_star)
+        prepareTexture(*m_star);
+    else
+        m_engine.log().error(std::string("sparkles cannot be drawn: ") + SDL_GetError());
+    return m_star.get();
+}
+
+void FrameDrawer::drawParticles(float pixelsPerUnit) {
+    std::vector<const ParticleEffect*>& effects = m_effects;
+    effects.clear();
+    m_engine.graph().forEachObject([&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (const auto& c : o.components())
+            if (auto* e = dynamic_cast<ParticleEffect*>(c.get());
+                e && e->isActiveAndEnabled() && e->playing())
+                effects.push_back(e);
+    });
+    if (effects.empty()) return;
+    std::stable_sort(effects.begin(), effects.end(), [](const auto* a, const auto* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    SDL_Texture* texture = star();
+    if (!texture) return;
+    const Camera& camera = *m_camera;
+    for (const ParticleEffect* e : effects)
+        for (const Particle& p : e->particles()) {
+            const float side = p.size * pixelsPerUnit;
+            if (side < 0.5f) continue;
+            const Vec2 c = camera.worldToScreen(p.position, m_screen);
+            Color tint = p.color;
+            tint.a = p.alpha();
+            copy(*texture, {c.x - side / 2, c.y - side / 2, side, side}, -p.rotation, false, false,
+                 tint);
+        }
+}
+
+void FrameDrawer::drawDebug() {
+    const Camera* camera = m_engine.render().findMainCamera();
+    std::vector<std::string> lines;
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, "%.1f fps  %.2f ms", static_cast<double>(m_stats.fps),
+                  static_cast<double>(m_stats.frameMs));
+    lines.emplace_back(buffer);
+    const TextureStats t = textureStats();
+    std::snprintf(buffer, sizeof buffer, "textures: %zu, %.1f of %.0f MB", t.count,
+                  static_cast<double>(t.bytes) / (1 << 20),
+                  static_cast<double>(t.budget) / (1 << 20));
+    lines.emplace_back(buffer);
+    if (GameObject* hand = m_engine.graph().find("HandIndication")) {
+        const Animator* animator = hand->get<Animator>();
+        const std::string state = animator ? animator->currentState() : "no animator";
+        lines.push_back("HandIndication: " + (state.empty() ? std::string("no state") : state));
+    }
+    if (camera) {
+        std::vector<const GameObject*> under;
+        const Vec3 pointer = m_engine.render().screenToWorld(m_engine.input().pointerPosition());
+        if (const GameObject* top = m_engine.physics().objectAt(pointer)) under.push_back(top);
+        m_engine.graph().forEachObject([&](GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            for (const auto& c : o.components()) {
+                const auto* collider = dynamic_cast<const Collider*>(c.get());
+                if (!collider) continue;
+                const auto b = collider->bounds();
+                if (!b) continue;
+                const Vec2 topLeft = camera->worldToScreen({b->min.x, b->max.y, 0}, m_screen);
+                const Vec2 bottomRight = camera->worldToScreen({b->max.x, b->min.y, 0}, m_screen);
+                outlineRect(
+                    {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y},
+                    collider->isTrigger ? Color{1, 0.85f, 0.1f, 1} : Color{0.1f, 0.9f, 0.3f, 1});
+                if (b->containsXY(pointer.xy()) &&
+                    std::find(under.begin(), under.end(), &o) == under.end())
+                    under.push_back(&o);
+            }
+        });
+        std::string names = "under pointer:";
+        for (const GameObject* o : under) names += " " + o->name();
+        if (under.empty()) names += " nothing";
+        lines.push_back(names);
+    }
+    constexpr float kLine = 22, kPad = 6;
+    fillRect({0, 0, 460, kPad * 2 + kLine * static_cast<float>(lines.size())}, {0, 0, 0, 0.6f});
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        m_text->draw(lines[i], 16, {kPad, kPad + kLine * static_cast<float>(i), 448, kLine},
+                     TextAlignment::Left, {1, 1, 1, 1});
 }
 
 }  // namespace cc

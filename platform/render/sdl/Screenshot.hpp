@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Math.hpp"
+#include "platform/render/sdl/SdlPtr.hpp"
+
+namespace cc {
+
+class Engine;
+class FrameDrawer;
+
+// A software renderer drawing into a surface of the screen's size: frames
+// rendered with the same FrameDrawer as the window, without any display.
+// It keeps its renderer and texture cache between frames, so a script that
+// takes many screenshots rasterises each sprite once.
+class HeadlessCanvas {
+public:
+    explicit HeadlessCanvas(Engine& engine);
+    ~HeadlessCanvas();
+    HeadlessCanvas(const HeadlessCanvas&) = delete;
+    HeadlessCanvas& operator=(const HeadlessCanvas&) = delete;
+
+    // Draws the current frame; an error text, empty on success.
+    std::string render();
+    // Draws the current frame and writes it as a PNG; an error text, empty on success.
+    std::string saveScreenshot(const std::string& path);
+    // The last frame drawn (null before the first).
+    [[nodiscard]] SDL_Surface* surface() const { return m_surface.get(); }
+    // Null until the first frame has been drawn.
+    [[nodiscard]] FrameDrawer* drawer() const { return m_drawer.get(); }
+
+private:
+    std::string prepare();
+
+    Engine& m_engine;
+    Vec2 m_size;
+    SurfacePtr m_surface;
+    RendererPtr m_renderer;
+    std::unique_ptr<FrameDrawer> m_drawer;
+};
+
+// One screenshot through a HeadlessCanvas made for it (prefer keeping a
+// HeadlessCanvas for repeated shots). An error text, empty on success.
+std::string saveScreenshot(Engine& engine, const std::string& path);
+
+// The renderer's current target as a PNG; call it after drawing and before
+// presenting. An error text, empty on success.
+std::string saveRendererScreenshot(SDL_Renderer& renderer, const std::string& path);
+
+}  // namespace cc

@@ -1,0 +1,213 @@
+#include "platform/render/sdl/TextureCache.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.hpp"
+
+namespace cc {
+
+namespace {
+
+// Magenta and white squares with a dark border: impossible to mistake for art.
+SurfacePtr makeChecker() {
+    constexpr int kSide = 64, kCell = 8, kBorder = 3;
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!s) return s;
+    auto* pixels = static_cast<Uint32*>(s->pixels);
+    const Uint32 magenta = SDL_MapRGBA(s->format, 255, 0, 200, 255);
+    const Uint32 white = SDL_MapRGBA(s->format, 255, 255, 255, 255);
+    const Uint32 border = SDL_MapRGBA(s->format, 60, 0, 50, 255);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const bool edge =
+                x < kBorder || y < kBorder || x >= kSide - kBorder || y >= kSide - kBorder;
+            const bool odd = ((x / kCell) + (y / kCell)) % 2 != 0;
+            pixels[y * (s->pitch / 4) + x] = edge ? border : (odd ? magenta : white);
+        }
+    return s;
+}
+
+bool hasExtension(const std::string& name) {
+    const auto dot = name.rfind('.');
+    return dot != std::string::npos && name.find('/', dot) == std::string::npos;
+}
+
+int clampSide(float v) {
+    if (!(v > 1)) return 1;  // also NaN
+    return std::min(TextureCache::kMaxSide, static_cast<int>(std::lround(v)));
+}
+
+}  // namespace
+
+void prepareTexture(SDL_Texture& texture) {
+    SDL_SetTextureBlendMode(&texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(&texture, SDL_ScaleModeLinear);
+}
+
+TextureCache::TextureCache(SDL_Renderer& renderer, Log& log) : m_renderer(renderer), m_log(log) {
+    if (SurfacePtr checker = makeChecker()) m_placeholder = upload(*checker);
+    if (!m_placeholder)
+        m_log.error(std::string("cannot make the placeholder texture: ") + SDL_GetError());
+}
+
+TexturePtr TextureCache::upload(SDL_Surface& surface) {
+    TexturePtr t(SDL_CreateTextureFromSurface(&m_renderer, &surface));
+    if (t) prepareTexture(*t);
+    return t;
+}
+
+TextureRef TextureCache::fail(const std::string& name, const std::string& why) {
+    if (m_failed.insert(name).second)
+        m_log.error("picture \"" + name + "\" cannot be drawn: " + why);
+    return {m_placeholder.get(), true};
+}
+
+SDL_Texture* TextureCache::rasterise(const std::string& path, const std::string& name, int w,
+                                     int h) {
+    RWopsPtr file(SDL_RWFromFile(path.c_str(), "rb"));
+    if (!file) {
+        (void)fail(name, "no file " + path);
+        return nullptr;
+    }
+    SurfacePtr surface(IMG_LoadSizedSVG_RW(file.get(), w, h));
+    if (!surface) {
+        (void)fail(name, std::string("not a readable SVG (") + IMG_GetError() + ")");
+        return nullptr;
+    }
+    TexturePtr texture = upload(*surface);
+    if (!texture) {
+        (void)fail(name, std::string("cannot make a texture (") + SDL_GetError() + ")");
+        return nullptr;
+    }
+    ++m_rasterisations;
+    Raster r;
+    r.requestW = w;
+    r.requestH = h;
+    r.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+    r.texture = std::move(texture);
+    r.lastUsed = m_frame;
+    m_bytes += r.bytes;
+    ++m_count;
+    SDL_Texture* added = r.texture.get();
+    m_rasters[name].push_back(std::move(r));
+    evict();  // never the new raster: it was used this frame
+    return added;
+}
+
+TextureRef TextureCache::sprite(const std::string& directory, const std::string& name, float width,
+                                float height, float aspect) {
+    if (m_failed.count(name)) return {m_placeholder.get(), true};
+    // The raster keeps the SVG's aspect; size it to cover the drawn rectangle
+    // so that a stretched sprite is not blurred along its long side.
+    if (!(aspect > 0)) aspect = 1;
+    const float coverW = std::max(std::fabs(width), std::fabs(height) * aspect);
+    const int w = clampSide(coverW);
+    const int h = clampSide(coverW / aspect);
+
+    Raster* best = nullptr;
+    double bestRatio = 0;
+    if (auto it = m_rasters.find(name); it != m_rasters.end()) {
+        for (Raster& r : it->second) {
+            if (r.requestW == w && r.requestH == h) {
+                r.lastUsed = m_frame;
+                return {r.texture.get(), false};
+            }
+            const double ratio =
+                std::max(static_cast<double>(w) / r.requestW, static_cast<double>(r.requestW) / w);
+            if (ratio <= kReuseFactor && (!best || ratio < bestRatio)) {
+                best = &r;
+                bestRatio = ratio;
+            }
+        }
+    }
+    if (best) {
+        // Near enough for now; an exact raster once this size has held.
+        if (best->pendingW == w && best->pendingH == h) {
+            if (best->pendingFrame + 1 == m_frame)
+                ++best->pendingFrames;
+            else if (best->pendingFrame != m_frame)
+                best->pendingFrames = 1;
+        } else {
+            best->pendingW = w;
+            best->pendingH = h;
+            best->pendingFrames = 1;
+        }
+        best->pendingFrame = m_frame;
+        best->lastUsed = m_frame;
+        if (best->pendingFrames < kSettleFrames) return {best->texture.get(), false};
+        best->pendingFrames = 0;
+    }
+    SDL_Texture* fresh = rasterise(directory + "/" + name + ".svg", name, w, h);
+    if (!fresh) return {m_placeholder.get(), true};
+    return {fresh, false};
+}
+
+TextureRef TextureCache::picture(const std::string& directory, const std::string& name, float width,
+                                 float height) {
+    if (name.empty()) return {nullptr, false};
+    if (auto it = m_pictures.find(name); it != m_pictures.end())
+        return {it->second.texture.get(), false};
+    if (!hasExtension(name)) {
+        return sprite(directory, name, width, height,
+                      height > 0 ? std::fabs(width / height) : 1.0f);
+    }
+    if (m_failed.count(name)) return {m_placeholder.get(), true};
+    SurfacePtr surface(IMG_Load(name.c_str()));
+    if (!surface) return fail(name, std::string("cannot load (") + IMG_GetError() + ")");
+    addPicture(name, std::move(surface));
+    if (auto it = m_pictures.find(name); it != m_pictures.end())
+        return {it->second.texture.get(), false};
+    return {m_placeholder.get(), true};
+}
+
+void TextureCache::addPicture(const std::string& name, SurfacePtr surface) {
+    if (!surface) {
+        (void)fail(name, "no pixels given");
+        return;
+    }
+    TexturePtr texture = upload(*surface);
+    if (!texture) {
+        (void)fail(name, std::string("cannot make a texture (") + SDL_GetError() + ")");
+        return;
+    }
+    Picture& p = m_pictures[name];
+    m_pictureBytes -= p.bytes;
+    p.texture = std::move(texture);
+    p.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+    m_pictureBytes += p.bytes;
+    m_failed.erase(name);
+}
+
+void TextureCache::setBudget(std::size_t bytes) {
+    m_budget = bytes;
+    evict();
+}
+
+void TextureCache::evict() {
+    while (m_bytes > m_budget) {
+        // Rasters drawn this frame stay: evicting them would only rasterise again.
+        std::vector<Raster>* oldestList = nullptr;
+        std::size_t oldestIndex = 0;
+        std::uint64_t oldest = m_frame;
+        for (auto& [name, list] : m_rasters)
+            for (std::size_t i = 0; i < list.size(); ++i)
+                if (list[i].lastUsed < oldest) {
+                    oldest = list[i].lastUsed;
+                    oldestList = &list;
+                    oldestIndex = i;
+                }
+        if (!oldestList) return;
+        m_bytes -= (*oldestList)[oldestIndex].bytes;
+        --m_count;
+        oldestList->erase(oldestList->begin() + static_cast<std::ptrdiff_t>(oldestIndex));
+    }
+}
+
+TextureStats TextureCache::stats() const {
+    return {m_bytes + m_pictureBytes, m_count + m_pictures.size(), m_budget, m_rasterisations};
+}
+
+}  // namespace cc

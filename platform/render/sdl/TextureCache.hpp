@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/render/sdl/SdlPtr.hpp"
+
+namespace cc {
+
+class Log;
+
+// How much decoded picture memory the cache holds (for the debug overlay).
+struct TextureStats {
+    std::size_t bytes = 0;
+    std::size_t count = 0;
+    std::size_t budget = 0;
+    std::uint64_t rasterisations = 0;  // SVG rasterisations so far
+};
+
+// A texture to draw and whether it is the stand-in for a picture that could
+// not be had.
+struct TextureRef {
+    SDL_Texture* texture = nullptr;
+    bool placeholder = false;
+};
+
+// Sprites rasterised from SVG at the size they are drawn, and named pictures,
+// as textures of one renderer. A sprite drawn at a new size keeps using a
+// raster within 1.5x of it, so a scaling tween does not rasterise every
+// frame; once the new size has held for a few frames it gets an exact raster
+// (1:1 copies are the fast path of the software renderer). Least recently
+// used rasters go once the budget is exceeded. A picture that cannot be
+// loaded draws as a checker placeholder and logs one error line, once.
+class TextureCache {
+public:
+    static constexpr std::size_t kDefaultBudget = std::size_t{96} << 20;
+    static constexpr double kReuseFactor = 1.5;
+    static constexpr int kSettleFrames = 12;
+    static constexpr int kMaxSide = 4096;
+
+    TextureCache(SDL_Renderer& renderer, Log& log);
+
+    // Marks a new frame (for least-recently-used and settling).
+    void beginFrame() { ++m_frame; }
+
+    // The sprite `<directory>/<name>.svg` for a drawn rectangle of the given
+    // pixel size; `aspect` is the sprite's natural width / height.
+    [[nodiscard]] TextureRef sprite(const std::string& directory, const std::string& name,
+                                    float width, float height, float aspect);
+    // A named picture: one given with addPicture, a file when the name has an
+    // extension, else the sprite of that name at the drawn size.
+    [[nodiscard]] TextureRef picture(const std::string& directory, const std::string& name,
+                                     float width, float height);
+    // Pictures that do not come from files (downloads); replaces one of that name.
+    void addPicture(const std::string& name, SurfacePtr surface);
+
+    [[nodiscard]] SDL_Texture& placeholder() { return *m_placeholder; }
+    void setBudget(std::size_t bytes);
+    [[nodiscard]] TextureStats stats() const;
+
+private:
+    struct Raster {
+        int requestW = 0, requestH = 0;  // the size asked of the rasteriser
+        TexturePtr texture;
+        std::size_t bytes = 0;
+        std::uint64_t lastUsed = 0;
+        int pendingW = 0, pendingH = 0;  // a size asked for lately, not yet exact
+        int pendingFrames = 0;
+        std::uint64_t pendingFrame = 0;
+    };
+    struct Picture {
+        TexturePtr texture;
+        std::size_t bytes = 0;
+    };
+
+    [[nodiscard]] TextureRef fail(const std::string& name, const std::string& why);
+    [[nodiscard]] SDL_Texture* rasterise(const std::string& path, const std::string& name, int w,
+                                         int h);
+    [[nodiscard]] TexturePtr upload(SDL_Surface& surface);
+    void evict();
+
+    SDL_Renderer& m_renderer;
+    Log& m_log;
+    TexturePtr m_placeholder;
+    std::unordered_map<std::string, std::vector<Raster>> m_rasters;
+    std::unordered_map<std::string, Picture> m_pictures;
+    std::unordered_set<std::string> m_failed;
+    std::size_t m_budget = kDefaultBudget;
+    std::size_t m_bytes = 0;
+    std::size_t m_count = 0;
+    std::size_t m_pictureBytes = 0;
+    std::uint64_t m_frame = 1;
+    std::uint64_t m_rasterisations = 0;
+};
+
+// Applies the settings every drawn texture uses: alpha blending, linear filtering.
+void prepareTexture(SDL_Texture& texture);
+
+}  // namespace cc

@@ -1,0 +1,297 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/render/ui/Canvas.hpp"
+#include "platform/render/ui/Image.hpp"
+#include "tests/platform/render/sdl/DrawTestKit.hpp"
+
+namespace cc::test {
+namespace {
+
+constexpr Rgba kRed{255, 0, 0, 255};
+constexpr Rgba kBlue{0, 0, 255, 255};
+
+struct SortCase {
+    const char* what;
+    int redOrder;
+    float redZ;
+    int blueOrder;
+    float blueZ;
+    bool redFirstInHierarchy;
+    bool redOnTop;
+};
+
+class SortOrderTest : public ::testing::TestWithParam<SortCase> {};
+
+TEST_P(SortOrderTest, TopSpriteWhereTwoOverlap) {
+    const SortCase& c = GetParam();
+    DrawFixture f;
+    auto make = [&](bool red) {
+        auto& r = f.sprite(red ? "Red" : "Blue", "tile", {0, 0, red ? c.redZ : c.blueZ});
+        r.sortingOrder = red ? c.redOrder : c.blueOrder;
+        r.color = red ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1};
+    };
+    make(c.redFirstInHierarchy);
+    make(!c.redFirstInHierarchy);
+    f.draw();
+    EXPECT_TRUE(near(f.at({0, 0}), c.redOnTop ? kRed : kBlue)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sprites, SortOrderTest,
+    ::testing::Values(SortCase{"higher order above", 1, 0, 0, 0, false, true},
+                      SortCase{"order beats nearer z", 0, -5, 1, 0, true, false},
+                      SortCase{"nearer z above at equal order", 0, -1, 0, 0, true, true},
+                      SortCase{"farther z below even when later", 0, 2, 0, 0, false, false},
+                      SortCase{"ties: later in hierarchy above", 0, 0, 0, 0, true, false},
+                      SortCase{"ties: later in hierarchy above (red)", 0, 0, 0, 0, false, true}));
+
+struct MirrorCase {
+    float scaleX;
+    bool flipX;
+    Rgba left;
+};
+
+class MirrorTest : public ::testing::TestWithParam<MirrorCase> {};
+
+TEST_P(MirrorTest, NegativeScaleAndFlipMirror) {
+    const MirrorCase& c = GetParam();
+    DrawFixture f;
+    auto& r = f.sprite("Halves", "halves", {0, 0, 0});
+    r.flipX = c.flipX;
+    r.object().setLocalScale({c.scaleX, 1, 1});
+    f.draw();
+    // The sprite is 2 x 1 units (times |scale|): sample half a unit either side.
+    const float quarter = 0.5f * std::fabs(c.scaleX);
+    EXPECT_TRUE(near(f.at({-quarter, 0}), c.left));
+    EXPECT_TRUE(near(f.at({quarter, 0}), c.left.r ? kBlue : kRed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprites, MirrorTest,
+                         ::testing::Values(MirrorCase{1, false, kRed}, MirrorCase{-1, false, kBlue},
+                                           MirrorCase{1, true, kBlue}, MirrorCase{-1, true, kRed},
+                                           MirrorCase{-2, false, kBlue}));
+
+TEST(SpriteDrawing, RotationTurnsCounterClockwise) {
+    DrawFixture f;
+    auto& r = f.sprite("Halves", "halves", {0, 0, 0});
+    r.object().setRotation(90);
+    f.draw();
+    // Turned a quarter counter-clockwise, the red (left) half points down.
+    EXPECT_TRUE(near(f.at({0, -0.5f}), kRed));
+    EXPECT_TRUE(near(f.at({0, 0.5f}), kBlue));
+}
+
+TEST(SpriteDrawing, TintAndAlphaMultiply) {
+    DrawFixture f;
+    auto& r = f.sprite("Tile", "tile", {0, 0, 0});
+    r.color = {1, 0.5f, 0, 0.5f};
+    f.draw();
+    const Rgba bg = toRgba(f.camera->background);
+    const Rgba expected{(255 + bg.r) / 2, (128 + bg.g) / 2, bg.b / 2, 255};
+    EXPECT_TRUE(near(f.at({0, 0}), expected, 4));
+}
+
+TEST(SpriteDrawing, InactiveDisabledAndEmptyAreNotDrawn) {
+    DrawFixture f;
+    f.sprite("Inactive", "tile", {-4, 0, 0}).object().setActive(false);
+    f.sprite("Disabled", "tile", {0, 0, 0}).setEnabled(false);
+    f.sprite("Empty", "", {4, 0, 0});
+    f.draw();
+    const Rgba bg = toRgba(f.camera->background);
+    for (float x : {-4.0f, 0.0f, 4.0f}) EXPECT_TRUE(near(f.at({x, 0}), bg, 2)) << x;
+    EXPECT_EQ(f.engine.log().errorCount(), 0u);
+}
+
+// The placeholder is magenta and white: count the magenta in the sprite's square.
+int magentaPixels(DrawFixture& f, Vec3 centre) {
+    int n = 0;
+    for (float dx = -0.4f; dx <= 0.4f; dx += 0.05f)
+        for (float dy = -0.4f; dy <= 0.4f; dy += 0.05f) {
+            const Rgba p = f.at({centre.x + dx, centre.y + dy});
+            if (p.r > 200 && p.g < 80 && p.b > 150) ++n;
+        }
+    return n;
+}
+
+TEST(SpriteDrawing, MissingAndBrokenSpritesDrawPlaceholderAndLogOnce) {
+    DrawFixture f;
+    f.sprite("Ghost", "no-such-sprite", {-3, 0, 0});
+    f.sprite("Ghost Twin", "no-such-sprite", {0, 0, 0});
+    f.sprite("Torn", "broken", {3, 0, 0});
+    for (int i = 0; i < 3; ++i) f.draw();
+    EXPECT_GT(magentaPixels(f, {-3, 0, 0}), 20);
+    EXPECT_GT(magentaPixels(f, {0, 0, 0}), 20);
+    EXPECT_GT(magentaPixels(f, {3, 0, 0}), 20);
+    EXPECT_EQ(f.engine.log().errorCount(), 2u);
+    int missing = 0;
+    for (const auto& line : f.engine.log().lines())
+        if (line.error && line.text.find("\"no-such-sprite\"") != std::string::npos) ++missing;
+    EXPECT_EQ(missing, 1);
+}
+
+TEST(SpriteDrawing, ScalingTweenReusesRasterUntilSizeSettles) {
+    DrawFixture f;
+    auto& r = f.sprite("Cookie", "cookie", {0, 0, 0});
+    auto rasters = [&] { return f.canvas.drawer()->textureStats().rasterisations; };
+    f.draw();
+    ASSERT_EQ(rasters(), 1u);
+    for (float s : {1.05f, 1.1f, 1.2f, 1.3f, 1.4f}) {
+        r.object().setLocalScale({s, s, 1});
+        f.draw();
+    }
+    EXPECT_EQ(rasters(), 1u) << "a tween within 1.5x keeps the raster";
+    for (int i = 0; i < TextureCache::kSettleFrames; ++i) f.draw();
+    EXPECT_EQ(rasters(), 2u) << "a size that holds gets an exact raster";
+    r.object().setLocalScale({3, 3, 1});
+    f.draw();
+    EXPECT_EQ(rasters(), 3u) << "far beyond 1.5x rasterises at once";
+}
+
+TEST(SpriteDrawing, BudgetEvictsLeastRecentlyUsed) {
+    DrawFixture f;
+    f.draw();
+    auto& cache = f.canvas.drawer()->textures();
+    // A 100 x 100 unit sprite is 40 000 bytes at this screen's 40 pixels a unit... times 2.5.
+    cache.setBudget(120000);
+    auto& r = f.sprite("Thing", "tile", {0, 0, 0});
+    r.object().setLocalScale({2.5f, 2.5f, 1});
+    const char* names[] = {"tile", "cookie", "cupboard", "arrow", "halves"};
+    for (const char* n : names) {
+        r.sprite.name = n;
+        f.draw();
+        EXPECT_LE(cache.stats().bytes, 120000u) << n;
+    }
+    EXPECT_LT(cache.stats().count, 5u);
+    EXPECT_EQ(f.engine.log().errorCount(), 0u);
+}
+
+struct LetterboxCase {
+    Vec2 screen;
+    Vec2 bar;      // a point on a bar
+    Vec2 picture;  // a point in the picture
+};
+
+class LetterboxTest : public ::testing::TestWithParam<LetterboxCase> {};
+
+TEST_P(LetterboxTest, BarsOutsideTheCameraViewport) {
+    const LetterboxCase& c = GetParam();
+    DrawFixture f(c.screen);
+    // A sprite far larger than the view must not paint over the bars.
+    auto& big = f.sprite("Wall", "tile", {0, 0, 0});
+    big.object().setLocalScale({40, 40, 1});
+    big.color = {0, 0.6f, 0, 1};
+    const SDL_Surface& s = f.draw();
+    const Rgba bar = pixelAt(s, static_cast<int>(c.bar.x), static_cast<int>(c.bar.y));
+    const Rgba pic = pixelAt(s, static_cast<int>(c.picture.x), static_cast<int>(c.picture.y));
+    EXPECT_TRUE(near(pic, {0, 153, 0, 255}, 3));
+    EXPECT_FALSE(near(bar, pic, 40));
+    EXPECT_TRUE(near(bar, {74, 59, 51, 255}, 3)) << bar.r << "," << bar.g << "," << bar.b;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LetterboxTest,
+                         ::testing::Values(LetterboxCase{{1000, 400}, {100, 200}, {500, 200}},
+                                           LetterboxCase{{1000, 400}, {950, 10}, {300, 390}},
+                                           LetterboxCase{{600, 800}, {300, 50}, {300, 400}},
+                                           LetterboxCase{{600, 800}, {5, 795}, {5, 500}}));
+
+struct FillCase {
+    float fill;
+    bool redShown;
+    bool blueShown;
+};
+
+class ImageFillTest : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(ImageFillTest, FillShowsTheLeftPartOfTheTexture) {
+    const FillCase& c = GetParam();
+    DrawFixture f;  // 600 x 400: 0.4 pixels a canvas unit
+    GameObject& root = f.engine.graph().create("Canvas");
+    root.add<Canvas>();
+    GameObject& bar = f.engine.graph().create("Bar", &root);
+    auto& image = bar.add<Image>();
+    image.sprite.name = "halves";
+    image.size = {1000, 500};  // 400 x 200 pixels, centred at (300, 200)
+    image.fillAmount = c.fill;
+    const SDL_Surface& s = f.draw();
+    const Rgba bg = toRgba(f.camera->background);
+    const Rgba quarter = pixelAt(s, 200, 200), threeQuarters = pixelAt(s, 400, 200);
+    EXPECT_TRUE(near(quarter, c.redShown ? kRed : bg));
+    EXPECT_TRUE(near(threeQuarters, c.blueShown ? kBlue : bg));
+    // Not squeezed: the red half ends at the rectangle's middle.
+    if (c.redShown) {
+        EXPECT_TRUE(near(pixelAt(s, 296, 200), kRed));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ui, ImageFillTest,
+                         ::testing::Values(FillCase{1, true, true}, FillCase{0.5f, true, false},
+                                           FillCase{0, false, false}, FillCase{1.5f, true, true}));
+
+TEST(OverlayDrawing, SolidTextureTintedAndAboveTheWorld) {
+    DrawFixture f;
+    f.sprite("Tile", "tile", {0, 0, 0});
+    f.draw();
+    f.engine.render().overlay().setColor({1, 1, 1, 0.5f});
+    f.engine.render().overlay().drawTexture({0, 0, 600, 400}, OverlayTexture::solid({0, 0, 0, 1}));
+    f.draw();
+    EXPECT_TRUE(near(f.at({0, 0}), {128, 128, 128, 255}, 3));
+}
+
+TEST(TopLayer, DrawnLastAndAFailingViewIsLogged) {
+    DrawFixture f;
+    f.draw();
+    FrameDrawer& drawer = *f.canvas.drawer();
+    drawer.addTopLayer([](SDL_Renderer& r) {
+        SDL_SetRenderDrawColor(&r, 0, 200, 0, 255);
+        SDL_RenderClear(&r);
+    });
+    const int broken = drawer.addTopLayer([](SDL_Renderer&) { throw std::runtime_error("no ad"); });
+    f.engine.render().overlay().drawTexture({0, 0, 600, 400}, OverlayTexture::solid({1, 0, 0, 1}));
+    const SDL_Surface& s = f.draw();
+    EXPECT_TRUE(near(pixelAt(s, 300, 200), {0, 200, 0, 255}, 2));
+    EXPECT_EQ(f.engine.log().errorCount(), 1u);
+    drawer.removeTopLayer(broken);
+    f.draw();
+    EXPECT_EQ(f.engine.log().errorCount(), 1u);
+}
+
+TEST(DebugOverlay, OutlinesCollidersAndNamesWhatIsUnderThePointer) {
+    DrawFixture f;
+    GameObject& box = f.engine.graph().create("Flour Bag");
+    box.add<BoxCollider2D>().size = {2, 2};
+    f.engine.graph().create("HandIndication");
+    f.draw();
+    f.canvas.drawer()->setDebugOverlay(true);
+    f.canvas.drawer()->setFrameStats(60, 16.6f);
+    f.engine.input().pointerDown(f.engine.render().worldToScreen({0, 0, 0}));
+    const SDL_Surface& s = f.draw();
+    const Vec2 edge = f.engine.render().worldToScreen({-1, 0, 0});
+    const Rgba outline =
+        pixelAt(s, static_cast<int>(std::lround(edge.x)), static_cast<int>(edge.y));
+    EXPECT_GT(outline.g, 180);
+    EXPECT_LT(outline.r, 80);
+    EXPECT_EQ(f.engine.log().errorCount(), 0u);
+}
+
+TEST(Screenshot, WritesThePngAtScreenSizeAndReportsABadPath) {
+    DrawFixture f({320, 200});
+    f.sprite("Cookie", "cookie", {0, 0, 0});
+    const auto path = std::filesystem::temp_directory_path() / "cc-screenshot-test.png";
+    EXPECT_EQ(f.canvas.saveScreenshot(path.string()), "");
+    SurfacePtr png(IMG_Load(path.string().c_str()));
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->w, 320);
+    EXPECT_EQ(png->h, 200);
+    std::filesystem::remove(path);
+    EXPECT_NE(f.canvas.saveScreenshot("/no/such/dir/x.png"), "");
+    EXPECT_NE(saveScreenshot(f.engine, ""), "");
+    f.engine.app().setScreenSize({0, 0});
+    EXPECT_NE(f.canvas.saveScreenshot(path.string()), "") << "a zero screen is an error";
+}
+
+}  // namespace
+}  // namespace cc::test
