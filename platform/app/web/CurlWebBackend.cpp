@@ -115,7 +115,11 @@ void CurlWebBackend::hand(std::shared_ptr<WebJob> job) {
 
 void CurlWebBackend::begin(std::shared_ptr<WebJob> job,
                            std::vector<std::unique_ptr<Transfer>>& active) {
-    if (job->abandoned) return;
+    if (job->abandoned) {
+        job->result.error = WebError::Cancelled;
+        hand(std::move(job));
+        return;
+    }
     auto t = std::make_unique<Transfer>();
     t->job = std::move(job);
     t->stop = &m_stop;
