@@ -16,6 +16,7 @@
 #include "services/ads/AdCalls.hpp"
 #include "services/ads/AdProbe.hpp"
 #include "services/ads/DisableAdUi.hpp"
+#include "services/crosspromo/CrossPromoTypes.hpp"
 
 namespace game {
 
@@ -38,6 +39,7 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<AdCalls>();
     registry.add<DisableAdUi>();
     registry.add<AdProbe>();
+    registerCrossPromoTypes(registry);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "platform/core/Engine.hpp"
 
 #include "platform/app/App.hpp"
+#include "platform/app/web/WebClient.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/EngineTypes.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -22,6 +23,7 @@ Engine::Engine(const std::function<void(TypeRegistry&)>& registerTypes)
     m_render = std::make_unique<RenderModel>(*this);
     m_audio = std::make_unique<Audio>(*this);
     m_app = std::make_unique<App>(*this);
+    m_web = std::make_unique<WebClient>(*this);
     m_walk.reserve(1024);
 }
 
@@ -45,6 +47,8 @@ GameObject& Engine::find(std::string_view name) {
 
 void Engine::step(Ticks frameTicks) {
     ++m_frameCount;
+    // Before the frame begins, so that woken routines run in this frame.
+    m_web->pump();
     m_timeline.beginFrame(frameTicks);
     const float dt = deltaTime();
     m_physics->updateTriggers();

@@ -23,6 +23,7 @@ class Physics;
 class RenderModel;
 class SceneManager;
 class Tweens;
+class WebClient;
 
 // The engine: owns the scene graph and every subsystem, and runs one frame
 // at a time in a fixed order (see step()).
@@ -46,13 +47,14 @@ public:
     [[nodiscard]] RenderModel& render() { return *m_render; }
     [[nodiscard]] Audio& audio() { return *m_audio; }
     [[nodiscard]] App& app() { return *m_app; }
+    [[nodiscard]] WebClient& web() { return *m_web; }
     [[nodiscard]] Input& input();
 
     // The frame time in seconds.
     [[nodiscard]] float deltaTime() const;
     [[nodiscard]] std::uint64_t frameCount() const { return m_frameCount; }
 
-    // One frame: trigger contacts; pointer events (UI first); per-frame
+    // One frame: finished web requests; trigger contacts; pointer events (UI first); per-frame
     // updates; due delayed calls and routine steps; tweens; animators;
     // drawing and the overlay; pending destroys; a requested scene load.
     void step(Ticks frameTicks = kTicksPerFrame60);
@@ -90,6 +92,7 @@ private:
     std::unique_ptr<RenderModel> m_render;
     std::unique_ptr<Audio> m_audio;
     std::unique_ptr<App> m_app;
+    std::unique_ptr<WebClient> m_web;
     std::vector<Component*> m_walk;  // reused every frame: no allocation in steady state
     std::uint64_t m_frameCount = 0;
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/render/Overlay.hpp"
+#include "platform/render/PictureStore.hpp"
 #include "platform/render/SpriteCatalog.hpp"
 #include "platform/render/anim/AnimationLibrary.hpp"
 #include "platform/render/ui/UiRouter.hpp"
@@ -30,6 +31,9 @@ public:
     void endDraw();
     [[nodiscard]] Overlay& overlay() { return m_overlay; }
     [[nodiscard]] SpriteCatalog& sprites() { return m_sprites; }
+    // Pictures made at run time (downloads), named by raw images.
+    [[nodiscard]] PictureStore& pictures() { return m_pictures; }
+    [[nodiscard]] const PictureStore& pictures() const { return m_pictures; }
     [[nodiscard]] AnimationLibrary& animations() { return m_animations; }
     [[nodiscard]] UiRouter& ui() { return m_ui; }
     // The first active, enabled camera (the one tagged "MainCamera" if any);
@@ -50,6 +54,7 @@ private:
     Engine& m_engine;
     Overlay m_overlay;
     SpriteCatalog m_sprites;
+    PictureStore m_pictures;
     AnimationLibrary m_animations;
     UiRouter m_ui;
 };

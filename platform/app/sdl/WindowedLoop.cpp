@@ -9,7 +9,7 @@
 #include "platform/app/App.hpp"
 #include "platform/app/sdl/EventInput.hpp"
 #include "platform/app/sdl/FrameClock.hpp"
-#include "platform/app/sdl/FrameStats.hpp"
+#include "platform/app/sdl/FrameRateMeter.hpp"
 #include "platform/app/sdl/SdlUrlOpener.hpp"
 #include "platform/app/sdl/Window.hpp"
 #include "platform/core/Engine.hpp"
@@ -26,11 +26,8 @@ double secondsNow() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// Until the drawer has frame statistics, there is nothing to hand them to.
-template <class Drawer>
-void showFrameStats(Drawer& drawer, const FrameStats& stats) {
-    if constexpr (requires { drawer.setFrameStats(1.0f, 1.0f); })
-        drawer.setFrameStats(stats.fps(), stats.workMs());
+void showFrameStats(FrameDrawer& drawer, const FrameRateMeter& stats) {
+    drawer.setFrameStats(stats.fps(), stats.workMs());
 }
 
 bool firstFrameReportWanted() {
@@ -52,7 +49,7 @@ LoopEnd runWindowed(Window& window, Engine& engine, const Options& options, Scri
     EventInput events(engine.input());
     events.setGameInputEnabled(player == nullptr);
     FrameClock clock;
-    FrameStats stats;
+    FrameRateMeter stats;
     bool reportFirstFrame = firstFrameReportWanted();
     const Ticks limit = options.seconds ? toTicks(*options.seconds) : -1;
     const Ticks start = engine.timeline().now();

@@ -5,7 +5,7 @@ namespace cc {
 // Frames per second and the time spent on a frame's work (step and draw,
 // not the wait for the display), averaged over half-second windows so that
 // the debug overlay shows a readable number.
-class FrameStats {
+class FrameRateMeter {
 public:
     // Returns true when a new average is ready.
     bool add(double frameSeconds, double workSeconds) {
