@@ -14,29 +14,14 @@
 #include "platform/analytics/InstalledSdk.hpp"
 #include "platform/analytics/StandInSdk.hpp"
 #include "platform/core/Log.hpp"
+#include "tests/platform/analytics/AnalyticsTestSupport.hpp"
 
 namespace {
 
 using cc::analytics::DependencyStatus;
 using cc::analytics::Event;
 using cc::analytics::StandInSdk;
-
-// Settings by assignment: designated initialisers that leave members out warn under -Wextra.
-cc::analytics::StandInSettings finding(cc::analytics::DependencyStatus status) {
-    cc::analytics::StandInSettings s;
-    s.dependencyStatus = status;
-    return s;
-}
-cc::analytics::StandInSettings holdingChecks() {
-    cc::analytics::StandInSettings s;
-    s.holdChecks = true;
-    return s;
-}
-cc::analytics::StandInSettings writingTo(const std::string& path) {
-    cc::analytics::StandInSettings s;
-    s.eventFile = path;
-    return s;
-}
+using namespace cc::analytics::testing;
 
 class StandInSdkTest : public ::testing::Test {
 protected:
@@ -113,7 +98,8 @@ TEST_P(DependencyCheckTest, CompletesOnAWorkerThreadWithTheConfiguredStatus) {
 INSTANTIATE_TEST_SUITE_P(EveryStatus, DependencyCheckTest,
                          ::testing::Values(DependencyStatus::Available, DependencyStatus::Missing,
                                            DependencyStatus::UpdateRequired,
-                                           DependencyStatus::Updating, DependencyStatus::Disabled));
+                                           DependencyStatus::Updating, DependencyStatus::Disabled),
+                         statusName);
 
 TEST_F(StandInSdkTest, DefaultsToAvailable) {
     StandInSdk sdk(log);

@@ -12,23 +12,13 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "services/analytics/AnalyticsInit.hpp"
+#include "tests/platform/analytics/AnalyticsTestSupport.hpp"
 
 namespace {
 
 using cc::analytics::DependencyStatus;
 using cc::analytics::StandInSdk;
-
-// Settings by assignment: designated initialisers that leave members out warn under -Wextra.
-cc::analytics::StandInSettings finding(cc::analytics::DependencyStatus status) {
-    cc::analytics::StandInSettings s;
-    s.dependencyStatus = status;
-    return s;
-}
-cc::analytics::StandInSettings holdingChecks() {
-    cc::analytics::StandInSettings s;
-    s.holdChecks = true;
-    return s;
-}
+using namespace cc::analytics::testing;
 
 // The engine first, so that the SDK (which writes to the engine's log from its
 // worker) goes first, as in the program.
@@ -73,7 +63,8 @@ TEST_P(FailedCheckTest, LogsOneErrorNamingTheSdkAndStatusAndLeavesCollectionOff)
 INSTANTIATE_TEST_SUITE_P(EveryFailure, FailedCheckTest,
                          ::testing::Values(DependencyStatus::Missing,
                                            DependencyStatus::UpdateRequired,
-                                           DependencyStatus::Updating, DependencyStatus::Disabled));
+                                           DependencyStatus::Updating, DependencyStatus::Disabled),
+                         statusName);
 
 TEST_F(AnalyticsInitTest, AnAvailableCheckStoresTheDefaultAppAndSwitchesCollectionOn) {
     install();
