@@ -89,6 +89,20 @@ TEST_F(AnalyticsInitTest, NothingIsSwitchedOnBeforeTheCheckCompletes) {
     EXPECT_EQ(init.app->load(), &sdk->defaultApp());
 }
 
+// The main loop goes on while the check completes, and may look at `app` at
+// any moment: under ThreadSanitizer this is where an unguarded field shows.
+TEST_F(AnalyticsInitTest, TheMainLoopMayReadAppWhileTheCheckCompletes) {
+    install(holdingChecks());
+    game::AnalyticsInit& init = place();
+    sdk->releaseChecks();
+    while (!sdk->collectionEnabled()) {
+        engine.step();
+        static_cast<void>(init.app->load());
+    }
+    sdk->waitForChecks();
+    EXPECT_EQ(init.app->load(), &sdk->defaultApp());
+}
+
 // Records the thread of each call the completion makes into the SDK.
 class ThreadProbeSdk final : public cc::analytics::Sdk {
 public:
