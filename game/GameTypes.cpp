@@ -17,6 +17,7 @@
 #include "services/ads/AdProbe.hpp"
 #include "services/ads/DisableAdUi.hpp"
 #include "services/crosspromo/CrossPromoTypes.hpp"
+#include "services/analytics/AnalyticsInit.hpp"
 
 namespace game {
 
@@ -40,6 +41,7 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<DisableAdUi>();
     registry.add<AdProbe>();
     registerCrossPromoTypes(registry);
+    registry.add<AnalyticsInit>();
 }
 
 }  // namespace game

@@ -13,7 +13,8 @@ class Analytics {
 public:
     static void LogLevelStart(const std::string& SceneSequnce);
     static void LogGamePlay(const std::string& SceneSequnce);
-    static void LogEvent(const std::string& eventCategory, const std::string& eventName, float value);
+    static void LogEvent(const std::string& eventCategory, const std::string& eventName,
+                         float value);
     static void initialize(bool val);
 };
 
