@@ -2,6 +2,7 @@
 
 #include "platform/ads/StandInFirstNetwork.hpp"
 #include "platform/ads/StandInSecondNetwork.hpp"
+#include "platform/app/App.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Reflect.hpp"
 
@@ -63,6 +64,15 @@ const AdSettings& AdHost::adSettings() {
     ensure();
     return *m_settings;
 }
+
+void AdHost::onEnable() {
+    // A full-screen ad takes the pointer before the game's UI and world.
+    m_pointerTaker = engine().addPointerTaker([this] {
+        return m_layer && m_layer->routePointer(engine().input(), engine().app().screenSize());
+    });
+}
+
+void AdHost::onDisable() { engine().removePointerTaker(m_pointerTaker); }
 
 void AdHost::update() {
     if (!m_layer) return;  // nothing asked for yet

@@ -49,6 +49,8 @@ public:
     static void reflect(Reflect<AdHost>& r);
 
 protected:
+    void onEnable() override;
+    void onDisable() override;
     void update() override;
     void onDestroy() override;
 
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<AdLayer> m_layer;
     std::unique_ptr<FirstNetwork> m_first;
     std::unique_ptr<SecondNetwork> m_second;
+    int m_pointerTaker = 0;
 };
 
 }  // namespace cc::ads

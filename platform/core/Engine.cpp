@@ -1,5 +1,7 @@
 #include "platform/core/Engine.hpp"
 
+#include <algorithm>
+
 #include "platform/app/App.hpp"
 #include "platform/app/web/WebClient.hpp"
 #include "platform/audio/Audio.hpp"
@@ -52,7 +54,9 @@ void Engine::step(Ticks frameTicks) {
     m_timeline.beginFrame(frameTicks);
     const float dt = deltaTime();
     m_physics->updateTriggers();
-    const bool uiTookPress = m_render->routePointer();
+    bool taken = false;
+    for (std::size_t i = 0; i < m_pointerTakers.size() && !taken; ++i) taken = m_pointerTakers[i].second();
+    const bool uiTookPress = taken || m_render->routePointer();
     m_physics->routePointer(uiTookPress);
     runUpdates();
     m_timeline.runDue();
@@ -95,6 +99,17 @@ void Engine::drawOverlay() {
     for (Component* c : m_walk)
         if (c->isActiveAndEnabled())
             guard(c, "overlay", [c, &overlay] { c->overlayDraw(overlay); });
+}
+
+int Engine::addPointerTaker(std::function<bool()> taker) {
+    m_pointerTakers.emplace_back(++m_nextPointerTaker, std::move(taker));
+    return m_nextPointerTaker;
+}
+
+void Engine::removePointerTaker(int id) {
+    m_pointerTakers.erase(std::remove_if(m_pointerTakers.begin(), m_pointerTakers.end(),
+                                         [id](const auto& t) { return t.first == id; }),
+                          m_pointerTakers.end());
 }
 
 void Engine::reportFailure(const Component* component, std::string_view operation,

@@ -75,6 +75,11 @@ public:
     void reportFailure(const Component* component, std::string_view operation,
                        std::exception_ptr error) noexcept;
 
+    // Views above the UI (a full-screen ad) that may take the pointer before
+    // anything else sees it: a taker returns true while it owns the pointer.
+    int addPointerTaker(std::function<bool()> taker);
+    void removePointerTaker(int id);
+
 private:
     void collectStarted();
     void runUpdates();
@@ -93,6 +98,8 @@ private:
     std::unique_ptr<Audio> m_audio;
     std::unique_ptr<App> m_app;
     std::unique_ptr<WebClient> m_web;
+    std::vector<std::pair<int, std::function<bool()>>> m_pointerTakers;
+    int m_nextPointerTaker = 0;
     std::vector<Component*> m_walk;  // reused every frame: no allocation in steady state
     std::uint64_t m_frameCount = 0;
 };

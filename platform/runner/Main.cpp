@@ -6,7 +6,19 @@
 #include <memory>
 #include <optional>
 
+#include <SDL.h>
+
+#include "platform/analytics/InstalledSdk.hpp"
+#include "platform/analytics/StandInSdk.hpp"
 #include "platform/app/App.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/audio/SilentAudioBackend.hpp"
+#include "platform/audio/sdl/ClipLengths.hpp"
+#include "platform/audio/sdl/SdlMixerBackend.hpp"
+#include "platform/audio/sdl/SoundsDirectory.hpp"
+#include "platform/ads/sdl/AdLayerDrawer.hpp"
+#include "platform/render/sdl/PictureDecoder.hpp"
+#include "platform/render/sdl/Screenshot.hpp"
 #include "platform/app/sdl/Window.hpp"
 #include "platform/app/sdl/WindowedLoop.hpp"
 #include "platform/core/Engine.hpp"
@@ -77,7 +89,24 @@ std::optional<int> startUp(Engine& engine, const Options& options,
     return std::nullopt;
 }
 
+// Sound: the mixer in a window (silent when there is no device), the silent
+// back end headless, with the real clips' lengths so waits match.
+void startAudio(Engine& engine, const Options& options) {
+    const std::string sounds = defaultSoundsDirectory();
+    if (!options.headless) {
+        if (auto mixer = openSdlAudio(engine, sounds)) engine.audio().setBackend(std::move(mixer));
+    }
+    if (SilentAudioBackend* silent = engine.audio().silent()) learnClipLengths(*silent, sounds, engine.log());
+    if (options.mute) engine.audio().setMuted(true);
+}
+
 void runHeadless(Engine& engine, const Options& options, ScriptPlayer* player) {
+    // Screenshots are drawn for real, by the same drawer, on a software renderer.
+    SDL_Init(0);
+    HeadlessCanvas canvas(engine);
+    canvas.setDrawerSetup([&engine](FrameDrawer& drawer) { ads::attachAdLayer(drawer, engine); });
+    if (player)
+        player->setScreenshot([&canvas](const std::string& file) { return canvas.saveScreenshot(file); });
     const Ticks limit = options.seconds ? toTicks(*options.seconds) : -1;
     const Ticks start = engine.timeline().now();
     while (limit < 0 || engine.timeline().now() - start + kTicksPerFrame60 <= limit) {
@@ -140,6 +169,19 @@ int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
     }
 
     Engine engine(registerTypes);
+    engine.render().pictures().setDecoder(std::make_unique<SdlPictureDecoder>());
+    // Made after the engine so that it goes first: its worker threads write to the engine's log.
+    analytics::StandInSettings analyticsSettings;
+    analyticsSettings.eventFile = options.analyticsFile;
+    std::optional<analytics::StandInSdk> analyticsSdk;
+    try {
+        analyticsSdk.emplace(engine.log(), analyticsSettings);
+    } catch (const std::exception& e) {
+        std::cerr << "cookie-cottage: " << e.what() << '\n';
+        return 2;
+    }
+    const analytics::SdkInstallation analyticsInstalled(*analyticsSdk);
+    startAudio(engine, options);
     std::unique_ptr<ScriptPlayer> player;
     if (const std::optional<int> failed = startUp(engine, options, player)) return *failed;
     LoopEnd end = LoopEnd::Finished;

@@ -40,6 +40,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.script = value();
         } else if (a == "--log") {
             o.logFile = value();
+        } else if (a == "--analytics-events") {
+            o.analyticsFile = value();
         } else if (a == "--seconds") {
             o.seconds = parseSeconds(value());
         } else if (a == "--data") {
@@ -71,6 +73,9 @@ std::string usage() {
   --script FILE        drive the pointer from a script (see below)
   --log FILE           copy every log line to FILE
   --seconds S          stop after S seconds of game time
+  --analytics-events FILE
+                       write the analytics events the game collects to FILE
+                       (JSON lines); nothing is sent anywhere
   --window WxH         window size (default 1200x800)
   --fullscreen         start in fullscreen (F11 or Alt+Enter toggles)
   --mute               no sound

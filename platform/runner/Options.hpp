@@ -16,6 +16,7 @@ struct Options {
     std::optional<std::string> scene;  // a build-list name, an index, or a .json file
     std::optional<std::string> script;
     std::optional<std::string> logFile;
+    std::optional<std::string> analyticsFile;  // collected analytics events, as JSON lines
     std::optional<double> seconds;
     std::optional<int> windowWidth, windowHeight;
     std::string dataDir;  // where scenes/ and assets/ are; empty: found at run time

@@ -1,5 +1,10 @@
 #include "platform/ads/sdl/AdLayerDrawer.hpp"
 
+#include "platform/ads/AdHost.hpp"
+#include "platform/app/App.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/render/sdl/FrameDrawer.hpp"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -152,6 +157,12 @@ void drawAdLayer(SDL_Renderer& renderer, const AdLayer& layer, Vec2 screenSize) 
     for (const auto& banner : layer.visibleBanners(screenSize)) drawBanner(renderer, banner);
     if (const auto full = layer.fullScreen(screenSize)) drawFullScreen(renderer, *full);
     SDL_SetRenderDrawBlendMode(&renderer, before);
+}
+
+void attachAdLayer(FrameDrawer& drawer, Engine& engine) {
+    drawer.addTopLayer([&engine](SDL_Renderer& renderer) {
+        if (AdHost* host = AdHost::find(engine)) drawAdLayer(renderer, host->layer(), engine.app().screenSize());
+    });
 }
 
 }  // namespace cc::ads

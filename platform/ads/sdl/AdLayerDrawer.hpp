@@ -4,6 +4,11 @@
 
 struct SDL_Renderer;
 
+namespace cc {
+class Engine;
+class FrameDrawer;
+}  // namespace cc
+
 namespace cc::ads {
 
 class AdLayer;
@@ -12,5 +17,9 @@ class AdLayer;
 // the full-screen ad with its label, countdown and buttons. `screenSize` is
 // the renderer's output size in pixels, the same the layer routes the pointer with.
 void drawAdLayer(SDL_Renderer& renderer, const AdLayer& layer, Vec2 screenSize);
+
+// Makes the drawer draw the ad views of the engine's ad host (if there is
+// one) above everything else.
+void attachAdLayer(FrameDrawer& drawer, Engine& engine);
 
 }  // namespace cc::ads

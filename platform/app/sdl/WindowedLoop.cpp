@@ -9,7 +9,9 @@
 #include "platform/app/App.hpp"
 #include "platform/app/sdl/EventInput.hpp"
 #include "platform/app/sdl/FrameClock.hpp"
+#include "platform/ads/sdl/AdLayerDrawer.hpp"
 #include "platform/app/sdl/FrameRateMeter.hpp"
+#include "platform/render/sdl/Screenshot.hpp"
 #include "platform/app/sdl/SdlUrlOpener.hpp"
 #include "platform/app/sdl/Window.hpp"
 #include "platform/core/Engine.hpp"
@@ -41,10 +43,13 @@ LoopEnd runWindowed(Window& window, Engine& engine, const Options& options, Scri
                     std::chrono::steady_clock::time_point started) {
     engine.app().setUrlOpener(std::make_unique<SdlUrlOpener>());
     FrameDrawer drawer(engine, window.renderer());
-    // Screenshots of windowed runs: the integrator installs the drawer's
-    // read-back here, e.g. player->setScreenshot(...) over `drawer` and
-    // window.renderer(). Until then a screenshot command logs that it is not
-    // available, as it would in a build without one.
+    ads::attachAdLayer(drawer, engine);
+    if (player)
+        player->setScreenshot([&drawer, &window](const std::string& file) {
+            // The script asks before the frame's step: draw what is there, read it back.
+            drawer.draw();
+            return saveRendererScreenshot(window.renderer(), file);
+        });
 
     EventInput events(engine.input());
     events.setGameInputEnabled(player == nullptr);

@@ -57,7 +57,9 @@ FrameDrawer::FrameDrawer(Engine& engine, SDL_Renderer& renderer)
     : m_engine(engine),
       m_renderer(renderer),
       m_textures(renderer, engine.log()),
-      m_text(std::make_unique<TextRenderer>(renderer, engine.log())) {}
+      m_text(std::make_unique<TextRenderer>(renderer, engine.log())) {
+    m_textures.setPictureStore(&engine.render().pictures());
+}
 
 FrameDrawer::~FrameDrawer() = default;
 

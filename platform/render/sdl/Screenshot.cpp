@@ -44,6 +44,7 @@ std::string HeadlessCanvas::prepare() {
     m_renderer.reset(SDL_CreateSoftwareRenderer(m_surface.get()));
     if (!m_renderer) return std::string("cannot make a software renderer: ") + SDL_GetError();
     m_drawer = std::make_unique<FrameDrawer>(m_engine, *m_renderer);
+    if (m_setup) m_setup(*m_drawer);
     m_size = size;
     return {};
 }

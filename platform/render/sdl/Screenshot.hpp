@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <string>
 
@@ -26,6 +28,9 @@ public:
     std::string render();
     // Draws the current frame and writes it as a PNG; an error text, empty on success.
     std::string saveScreenshot(const std::string& path);
+    // Runs on every drawer the canvas makes (it makes a new one when the
+    // screen size changes): top layers are added here.
+    void setDrawerSetup(std::function<void(FrameDrawer&)> setup) { m_setup = std::move(setup); }
     // The last frame drawn (null before the first).
     [[nodiscard]] SDL_Surface* surface() const { return m_surface.get(); }
     // Null until the first frame has been drawn.
@@ -39,6 +44,7 @@ private:
     SurfacePtr m_surface;
     RendererPtr m_renderer;
     std::unique_ptr<FrameDrawer> m_drawer;
+    std::function<void(FrameDrawer&)> m_setup;
 };
 
 // One screenshot through a HeadlessCanvas made for it (prefer keeping a

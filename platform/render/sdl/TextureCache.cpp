@@ -1,5 +1,7 @@
 #include "platform/render/sdl/TextureCache.hpp"
 
+#include "platform/render/PictureStore.hpp"
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -148,6 +150,7 @@ TextureRef TextureCache::sprite(const std::string& directory, const std::string&
 TextureRef TextureCache::picture(const std::string& directory, const std::string& name, float width,
                                  float height) {
     if (name.empty()) return {nullptr, false};
+    if (SDL_Texture* t = stored(name)) return {t, false};
     if (auto it = m_pictures.find(name); it != m_pictures.end())
         return {it->second.texture.get(), false};
     if (!hasExtension(name)) {
@@ -161,6 +164,22 @@ TextureRef TextureCache::picture(const std::string& directory, const std::string
     if (auto it = m_pictures.find(name); it != m_pictures.end())
         return {it->second.texture.get(), false};
     return {m_placeholder.get(), true};
+}
+
+SDL_Texture* TextureCache::stored(const std::string& name) {
+    const cc::Picture* source = m_store ? m_store->find(name) : nullptr;
+    if (!source || source->width <= 0 || source->height <= 0) return nullptr;
+    if (auto it = m_pictures.find(name); it != m_pictures.end() && it->second.version == source->version)
+        return it->second.texture.get();
+    // The surface only borrows the store's pixels; the texture copies them.
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(source->rgba.data()), source->width, source->height, 32,
+        source->width * 4, SDL_PIXELFORMAT_RGBA32));
+    addPicture(name, std::move(surface));
+    auto it = m_pictures.find(name);
+    if (it == m_pictures.end()) return nullptr;
+    it->second.version = source->version;
+    return it->second.texture.get();
 }
 
 void TextureCache::addPicture(const std::string& name, SurfacePtr surface) {

@@ -11,6 +11,8 @@
 
 namespace cc {
 
+class PictureStore;
+
 class Log;
 
 // How much decoded picture memory the cache holds (for the debug overlay).
@@ -57,6 +59,8 @@ public:
                                      float width, float height);
     // Pictures that do not come from files (downloads); replaces one of that name.
     void addPicture(const std::string& name, SurfacePtr surface);
+    // Downloaded pictures, uploaded when first drawn and again when replaced.
+    void setPictureStore(const PictureStore* store) { m_store = store; }
 
     [[nodiscard]] SDL_Texture& placeholder() { return *m_placeholder; }
     void setBudget(std::size_t bytes);
@@ -75,7 +79,9 @@ private:
     struct Picture {
         TexturePtr texture;
         std::size_t bytes = 0;
+        std::uint64_t version = 0;  // of the store's picture it was made from
     };
+    [[nodiscard]] SDL_Texture* stored(const std::string& name);
 
     [[nodiscard]] TextureRef fail(const std::string& name, const std::string& why);
     [[nodiscard]] SDL_Texture* rasterise(const std::string& path, const std::string& name, int w,
@@ -85,6 +91,7 @@ private:
 
     SDL_Renderer& m_renderer;
     Log& m_log;
+    const PictureStore* m_store = nullptr;
     TexturePtr m_placeholder;
     std::unordered_map<std::string, std::vector<Raster>> m_rasters;
     std::unordered_map<std::string, Picture> m_pictures;
