@@ -69,7 +69,7 @@ TEST(WindowedRun, AScriptPlaysInAWindowAsItDoesHeadless) {
 
 TEST(WindowedRun, SecondsEndAWindowedRunAndTheFirstFrameIsReported) {
     const GameRun r =
-        runWindowed("SDL_VIDEODRIVER=dummy CC_REPORT_FIRST_FRAME=1",
+        runWindowed("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy CC_REPORT_FIRST_FRAME=1",
                     "--window 640x400 --scene tests/runner/drag-scene.json --seconds 0.1");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.rfind("first frame presented after ", 0), 0u) << r.err;
