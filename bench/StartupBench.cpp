@@ -28,6 +28,7 @@ struct StartupRun {
     double firstFrameMs = -1;  // from fork to the report line, as the player waits
     double reportedMs = -1;    // what the game measured from its own start
     long peakResidentKb = 0;   // ru_maxrss of the whole run
+    double textureBytes = -1;  // decoded texture bytes held at the first frame
     int status = -1;
 };
 
@@ -37,7 +38,7 @@ StartupRun runOnce() {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return {};
     const std::string runner = runnerPath().string();
-    const std::string scene = (sourceDir() / "tests/runner/drag-scene.json").string();
+    const std::string scene = (sourceDir() / "tests/playground/playground.json").string();
     const char* driver = std::getenv("CC_BENCH_VIDEODRIVER");
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
@@ -68,6 +69,9 @@ StartupRun runOnce() {
                     .count();
             run.reportedMs = std::atof(err.c_str() + err.find(marker) + marker.size());
         }
+        if (const auto at = err.find("; textures "); at != std::string::npos && run.textureBytes < 0) {
+            run.textureBytes = std::atof(err.c_str() + at + 11);
+        }
     }
     close(pipeFds[0]);
     int status = 0;
@@ -81,7 +85,7 @@ StartupRun runOnce() {
 
 // Time from exec to the first presented frame, and the run's peak memory.
 void BM_StartupToFirstFrame(benchmark::State& state) {
-    double external = 0, reported = 0;
+    double external = 0, reported = 0, textureBytes = 0;
     long peakKb = 0;
     int runs = 0;
     for (auto _ : state) {
@@ -93,11 +97,13 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
         external += run.firstFrameMs;
         reported += run.reportedMs;
         peakKb = std::max(peakKb, run.peakResidentKb);
+        textureBytes = std::max(textureBytes, run.textureBytes);
         ++runs;
     }
     state.counters["first_frame_ms"] = external / runs;
     state.counters["in_game_ms"] = reported / runs;
     state.counters["peak_rss_MB"] = static_cast<double>(peakKb) / 1024.0;
+    state.counters["texture_MB"] = textureBytes / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -107,7 +107,8 @@ LoopEnd runWindowed(Window& window, Engine& engine, const Options& options, Scri
                       << window.rendererName()
                       << (window.presentWaitsForDisplay() ? ", vsync, " : ", paced, ")
                       << window.drawableSize().x << "x" << window.drawableSize().y << " px"
-                      << (window.fullscreen() ? ", fullscreen" : "") << ")\n";
+                      << (window.fullscreen() ? ", fullscreen" : "") << "; textures "
+                      << drawer.textureStats().bytes << " bytes)\n";
         }
         if (!window.presentWaitsForDisplay()) {
             // No display pacing (software renderer): hold about 60 frames a second.
