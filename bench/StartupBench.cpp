@@ -69,7 +69,8 @@ StartupRun runOnce() {
                     .count();
             run.reportedMs = std::atof(err.c_str() + err.find(marker) + marker.size());
         }
-        if (const auto at = err.find("; textures "); at != std::string::npos && run.textureBytes < 0) {
+        if (const auto at = err.find("; textures ");
+            at != std::string::npos && run.textureBytes < 0) {
             run.textureBytes = std::atof(err.c_str() + at + 11);
         }
     }

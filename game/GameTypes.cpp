@@ -16,8 +16,8 @@
 #include "services/ads/AdCalls.hpp"
 #include "services/ads/AdProbe.hpp"
 #include "services/ads/DisableAdUi.hpp"
-#include "services/crosspromo/CrossPromoTypes.hpp"
 #include "services/analytics/AnalyticsInit.hpp"
+#include "services/crosspromo/CrossPromoTypes.hpp"
 
 namespace game {
 

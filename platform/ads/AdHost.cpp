@@ -72,7 +72,9 @@ void AdHost::onEnable() {
     });
 }
 
-void AdHost::onDisable() { engine().removePointerTaker(m_pointerTaker); }
+void AdHost::onDisable() {
+    engine().removePointerTaker(m_pointerTaker);
+}
 
 void AdHost::update() {
     if (!m_layer) return;  // nothing asked for yet

@@ -55,7 +55,8 @@ void Engine::step(Ticks frameTicks) {
     const float dt = deltaTime();
     m_physics->updateTriggers();
     bool taken = false;
-    for (std::size_t i = 0; i < m_pointerTakers.size() && !taken; ++i) taken = m_pointerTakers[i].second();
+    for (std::size_t i = 0; i < m_pointerTakers.size() && !taken; ++i)
+        taken = m_pointerTakers[i].second();
     const bool uiTookPress = taken || m_render->routePointer();
     m_physics->routePointer(uiTookPress);
     runUpdates();

@@ -51,6 +51,13 @@ bool Log::containsSince(std::size_t from, std::string_view text) const {
         m_lines.end(), [&](const Line& l) { return l.text == text; });
 }
 
+std::size_t Log::findSince(std::size_t from, std::string_view text) const {
+    std::lock_guard lock(m_mutex);
+    for (std::size_t i = from; i < m_lines.size(); ++i)
+        if (m_lines[i].text == text) return i;
+    return m_lines.size();
+}
+
 std::size_t Log::count(std::string_view text) const {
     std::lock_guard lock(m_mutex);
     return static_cast<std::size_t>(std::count_if(m_lines.begin(), m_lines.end(),

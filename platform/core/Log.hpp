@@ -32,6 +32,8 @@ public:
     [[nodiscard]] std::size_t size() const;
     // Lines logged since the given position (see size()).
     [[nodiscard]] bool containsSince(std::size_t from, std::string_view text) const;
+    // The position of the first such line at or after `from`, or size() if none.
+    [[nodiscard]] std::size_t findSince(std::size_t from, std::string_view text) const;
     [[nodiscard]] std::size_t errorCount() const;
     void clear();
 

@@ -8,23 +8,23 @@
 
 #include <SDL.h>
 
+#include "platform/ads/sdl/AdLayerDrawer.hpp"
 #include "platform/analytics/InstalledSdk.hpp"
 #include "platform/analytics/StandInSdk.hpp"
 #include "platform/app/App.hpp"
+#include "platform/app/sdl/Window.hpp"
+#include "platform/app/sdl/WindowedLoop.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
 #include "platform/audio/sdl/ClipLengths.hpp"
 #include "platform/audio/sdl/SdlMixerBackend.hpp"
 #include "platform/audio/sdl/SoundsDirectory.hpp"
-#include "platform/ads/sdl/AdLayerDrawer.hpp"
-#include "platform/render/sdl/PictureDecoder.hpp"
-#include "platform/render/sdl/Screenshot.hpp"
-#include "platform/app/sdl/Window.hpp"
-#include "platform/app/sdl/WindowedLoop.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/SceneLoader.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/render/RenderModel.hpp"
+#include "platform/render/sdl/PictureDecoder.hpp"
+#include "platform/render/sdl/Screenshot.hpp"
 #include "platform/runner/Options.hpp"
 #include "platform/runner/ScriptPlayer.hpp"
 
@@ -96,7 +96,8 @@ void startAudio(Engine& engine, const Options& options) {
     if (!options.headless) {
         if (auto mixer = openSdlAudio(engine, sounds)) engine.audio().setBackend(std::move(mixer));
     }
-    if (SilentAudioBackend* silent = engine.audio().silent()) learnClipLengths(*silent, sounds, engine.log());
+    if (SilentAudioBackend* silent = engine.audio().silent())
+        learnClipLengths(*silent, sounds, engine.log());
     if (options.mute) engine.audio().setMuted(true);
 }
 
@@ -106,7 +107,8 @@ void runHeadless(Engine& engine, const Options& options, ScriptPlayer* player) {
     HeadlessCanvas canvas(engine);
     canvas.setDrawerSetup([&engine](FrameDrawer& drawer) { ads::attachAdLayer(drawer, engine); });
     if (player)
-        player->setScreenshot([&canvas](const std::string& file) { return canvas.saveScreenshot(file); });
+        player->setScreenshot(
+            [&canvas](const std::string& file) { return canvas.saveScreenshot(file); });
     const Ticks limit = options.seconds ? toTicks(*options.seconds) : -1;
     const Ticks start = engine.timeline().now();
     while (limit < 0 || engine.timeline().now() - start + kTicksPerFrame60 <= limit) {

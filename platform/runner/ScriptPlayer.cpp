@@ -49,6 +49,15 @@ Vec2 ScriptPlayer::resolve(const ScriptTarget& target) {
     return m_engine.render().screenPointOf(*o);
 }
 
+// The next `until` looks after the matched line, so two lines of one frame
+// can be waited for one after the other.
+bool ScriptPlayer::matchUntil(const std::string& line) {
+    const std::size_t at = m_engine.log().findSince(m_untilFrom, line);
+    if (at >= m_engine.log().size()) return false;
+    m_untilFrom = at + 1;
+    return true;
+}
+
 void ScriptPlayer::next() {
     ++m_index;
     m_begun = false;
@@ -99,10 +108,7 @@ bool ScriptPlayer::begin() {
             }
             case K::Until:
                 m_frames = std::max(1, framesFor(c.seconds));
-                if (m_engine.log().containsSince(m_untilFrom, c.argument)) {
-                    m_untilFrom = m_engine.log().size();
-                    return false;
-                }
+                if (matchUntil(c.argument)) return false;
                 break;
             case K::Expect:
                 if (!m_engine.log().containsSince(m_logStart, c.argument))
@@ -204,8 +210,7 @@ void ScriptPlayer::afterFrame() {
     const ScriptCommand& c = current();
     ++m_frame;
     if (c.kind == ScriptCommand::Kind::Until) {
-        if (m_engine.log().containsSince(m_untilFrom, c.argument)) {
-            m_untilFrom = m_engine.log().size();
+        if (matchUntil(c.argument)) {
             next();
         } else if (m_frame >= m_frames) {
             fail("until \"" + c.argument + "\": not logged within " +

@@ -40,6 +40,7 @@ private:
     bool begin();
     void frameInput();
     void next();
+    bool matchUntil(const std::string& line);
     void fail(const std::string& what);
     Vec2 resolve(const ScriptTarget& target);
     [[nodiscard]] int framesFor(double seconds) const;
@@ -56,7 +57,7 @@ private:
     Vec2 m_pointer;     // where the pointer is now
     bool m_releaseBack = false;
     std::size_t m_logStart = 0;   // expect looks at lines since the script began
-    std::size_t m_untilFrom = 0;  // until looks at lines since the last until matched
+    std::size_t m_untilFrom = 0;  // until looks at lines after the one the last until matched
     std::string m_failure;
 };
 

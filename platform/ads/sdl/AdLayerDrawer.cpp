@@ -161,7 +161,8 @@ void drawAdLayer(SDL_Renderer& renderer, const AdLayer& layer, Vec2 screenSize) 
 
 void attachAdLayer(FrameDrawer& drawer, Engine& engine) {
     drawer.addTopLayer([&engine](SDL_Renderer& renderer) {
-        if (AdHost* host = AdHost::find(engine)) drawAdLayer(renderer, host->layer(), engine.app().screenSize());
+        if (AdHost* host = AdHost::find(engine))
+            drawAdLayer(renderer, host->layer(), engine.app().screenSize());
     });
 }
 

@@ -6,16 +6,16 @@
 #include <iostream>
 #include <memory>
 
+#include "platform/ads/sdl/AdLayerDrawer.hpp"
 #include "platform/app/App.hpp"
 #include "platform/app/sdl/EventInput.hpp"
 #include "platform/app/sdl/FrameClock.hpp"
-#include "platform/ads/sdl/AdLayerDrawer.hpp"
 #include "platform/app/sdl/FrameRateMeter.hpp"
-#include "platform/render/sdl/Screenshot.hpp"
 #include "platform/app/sdl/SdlUrlOpener.hpp"
 #include "platform/app/sdl/Window.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/render/sdl/FrameDrawer.hpp"
+#include "platform/render/sdl/Screenshot.hpp"
 #include "platform/runner/Options.hpp"
 #include "platform/runner/ScriptPlayer.hpp"
 

@@ -169,7 +169,8 @@ TextureRef TextureCache::picture(const std::string& directory, const std::string
 SDL_Texture* TextureCache::stored(const std::string& name) {
     const cc::Picture* source = m_store ? m_store->find(name) : nullptr;
     if (!source || source->width <= 0 || source->height <= 0) return nullptr;
-    if (auto it = m_pictures.find(name); it != m_pictures.end() && it->second.version == source->version)
+    if (auto it = m_pictures.find(name);
+        it != m_pictures.end() && it->second.version == source->version)
         return it->second.texture.get();
     // The surface only borrows the store's pixels; the texture copies them.
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -320,7 +322,11 @@ TEST_F(AnimatorTest, AMissingCurveTargetIsReportedOncePerPlay) {
 
 class AnimationFiles : public ::testing::Test {
 protected:
-    AnimationFiles() : dir(std::filesystem::path(::testing::TempDir()) / "cc_animations") {
+    // A folder of its own: tests run in parallel processes.
+    AnimationFiles()
+        : dir(std::filesystem::path(::testing::TempDir()) /
+              ("cc_animations_" + std::to_string(getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
         std::filesystem::create_directories(dir);
         engine.render().animations().setDirectory(dir.string());
     }

@@ -56,8 +56,10 @@ public:
     SpriteRenderer& sprite(const std::string& name, const std::string& sprite, Vec3 position,
                            GameObject* parent = nullptr) {
         GameObject& o = engine.graph().create(name, parent);
-        if (parent) o.setLocalPosition(position);
-        else o.setPosition(position);
+        if (parent)
+            o.setLocalPosition(position);
+        else
+            o.setPosition(position);
         auto& r = o.add<SpriteRenderer>();
         r.sprite.name = sprite;
         return r;
