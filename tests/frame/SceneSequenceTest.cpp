@@ -37,6 +37,15 @@ TEST_F(SceneSequence, GameManagerIsMadeOnceWithItsInitialValues) {
 
 TEST_F(SceneSequence, EachVisitCountsOnceWhenTheFirstHalfIsFull) {
     // Odd counts request the interstitial: the 1st, 3rd, ... visit, not the 2nd.
+    // The fixtures carry no ad service, so each request shows as the guarded
+    // call's error line.
+    auto requests = [&] {
+        std::size_t n = 0;
+        for (const auto& line : engine.log().lines())
+            if (line.error && line.text.find("showSuccessInterstitial") != std::string::npos) ++n;
+        return n;
+    };
+    const std::size_t expectedRequests[] = {1, 1, 2};
     for (int visit = 1; visit <= 3; ++visit) {
         ASSERT_TRUE(engine.scenes().loadNow(1));
         engine.run(1.9);
@@ -48,6 +57,7 @@ TEST_F(SceneSequence, EachVisitCountsOnceWhenTheFirstHalfIsFull) {
         EXPECT_FALSE(loader().AllowLoad);
         engine.run(2.0);
         EXPECT_EQ(GameManager::Instance().currentaddnumber, visit);
+        EXPECT_EQ(requests(), expectedRequests[visit - 1]) << "visit " << visit;
     }
 }
 
