@@ -9,37 +9,13 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/GameRun.hpp"
+
 namespace {
 
-struct GameRun {
-    int status = -1;
-    std::string out, err;
-};
+using cc::test::GameRun;
 
-std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// The real executable with the real scenes, from the splash on.
-GameRun runGame(const std::string& args) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("cc-playthrough-" + std::to_string(getpid()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir);
-    const std::string command = std::string("cd '") + CC_SOURCE_DIR + "' && '" + CC_RUNNER + "' " +
-                                args + " >'" + (dir / "out").string() + "' 2>'" +
-                                (dir / "err").string() + "'";
-    GameRun r;
-    const int raw = std::system(command.c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = slurp(dir / "out");
-    r.err = slurp(dir / "err");
-    std::filesystem::remove_all(dir);
-    return r;
-}
+using cc::test::runGame;
 
 TEST(Playthrough, FrameFromSplashToTheMissingKitchen) {
     const GameRun r = runGame("--headless --mute --script tests/playthrough/frame.txt");

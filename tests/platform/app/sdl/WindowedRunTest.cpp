@@ -8,36 +8,15 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/GameRun.hpp"
+
 namespace {
 
-struct GameRun {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string slurp(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using cc::test::GameRun;
 
 // Runs the real executable with a window, with `env` in front of it.
 GameRun runWindowed(const std::string& env, const std::string& args) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("cc-windowed-" + std::to_string(getpid()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir);
-    const std::string command = std::string("cd '") + CC_SOURCE_DIR + "' && " + env + " '" +
-                                CC_RUNNER + "' " + args + " >'" + (dir / "out").string() + "' 2>'" +
-                                (dir / "err").string() + "'";
-    GameRun r;
-    const int raw = std::system(command.c_str());
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = slurp(dir / "out");
-    r.err = slurp(dir / "err");
-    std::filesystem::remove_all(dir);
-    return r;
+    return cc::test::runGame(args, env);
 }
 
 TEST(WindowedRun, WithoutADisplayItSaysSoInOneLineAndExitsWith2) {

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace cc::test {
+
+struct GameRun {
+    int status = -1;
+    std::string out, err;
+};
+
+inline std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the real executable from the source folder, as a player or a CI
+// script would, with `env` (variable settings) in front of it.
+inline GameRun runGame(const std::string& args, const std::string& env = "") {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("cc-run-" + std::to_string(getpid()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir);
+    const std::string command = std::string("cd '") + CC_SOURCE_DIR + "' && " + env + " '" +
+                                CC_RUNNER + "' " + args + " >'" + (dir / "out").string() + "' 2>'" +
+                                (dir / "err").string() + "'";
+    GameRun r;
+    const int raw = std::system(command.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = slurp(dir / "out");
+    r.err = slurp(dir / "err");
+    std::filesystem::remove_all(dir);
+    return r;
+}
+
+}  // namespace cc::test
