@@ -1,8 +1,9 @@
 #include "platform/audio/sdl/ClipLengths.hpp"
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -11,6 +12,46 @@
 #include "platform/core/Log.hpp"
 
 namespace cc {
+
+namespace {
+
+std::uint32_t littleEndian(const unsigned char* p, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
+}
+
+// A WAV file's length from its header alone: start-up reads every clip's
+// length, and loading the samples (the music is megabytes) would slow it.
+double wavSeconds(const std::filesystem::path& file, std::string& why) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char riff[12];
+    if (!in.read(reinterpret_cast<char*>(riff), 12) || std::memcmp(riff, "RIFF", 4) != 0 ||
+        std::memcmp(riff + 8, "WAVE", 4) != 0) {
+        why = "not a WAV file";
+        return -1;
+    }
+    std::uint32_t byteRate = 0;
+    unsigned char chunk[8];
+    while (in.read(reinterpret_cast<char*>(chunk), 8)) {
+        const std::uint32_t size = littleEndian(chunk + 4, 4);
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            unsigned char fmt[16];
+            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) break;
+            byteRate = littleEndian(fmt + 8, 4);
+            in.seekg(static_cast<std::streamoff>(size - 16 + (size & 1)), std::ios::cur);
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            if (byteRate == 0) break;
+            return static_cast<double>(size) / byteRate;
+        } else {
+            in.seekg(static_cast<std::streamoff>(size + (size & 1)), std::ios::cur);
+        }
+    }
+    why = "no format or data in the header";
+    return -1;
+}
+
+}  // namespace
 
 int learnClipLengths(SilentAudioBackend& silent, const std::string& soundsDir, Log& log) {
     namespace fs = std::filesystem;
@@ -25,19 +66,12 @@ int learnClipLengths(SilentAudioBackend& silent, const std::string& soundsDir, L
     std::sort(files.begin(), files.end());  // the same order, and the same log, every run
     int learned = 0;
     for (const fs::path& file : files) {
-        SDL_AudioSpec spec;
-        Uint8* data = nullptr;
-        Uint32 bytes = 0;
-        SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
-        if (rw == nullptr || SDL_LoadWAV_RW(rw, 1, &spec, &data, &bytes) == nullptr) {
-            log.error("audio: cannot read the length of \"" + file.string() +
-                      "\": " + SDL_GetError());
+        std::string why;
+        const double seconds = wavSeconds(file, why);
+        if (seconds < 0) {
+            log.error("audio: cannot read the length of \"" + file.string() + "\": " + why);
             continue;
         }
-        SDL_FreeWAV(data);
-        const double frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8.0 * spec.channels;
-        if (spec.freq <= 0 || frameBytes <= 0) continue;
-        const double seconds = bytes / frameBytes / spec.freq;
         // Scene files may name a clip with or without its extension.
         silent.setClipLength(file.stem().string(), seconds);
         silent.setClipLength(file.filename().string(), seconds);
