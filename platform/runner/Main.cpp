@@ -137,8 +137,21 @@ int exitStatus(Engine& engine, const Options& options, const ScriptPlayer* playe
 
 }  // namespace
 
+namespace {
+
+// SDL's own per-thread state goes at the very end, after the engine.
+struct SdlQuitAtExit {
+    SdlQuitAtExit() = default;
+    SdlQuitAtExit(const SdlQuitAtExit&) = delete;
+    SdlQuitAtExit& operator=(const SdlQuitAtExit&) = delete;
+    ~SdlQuitAtExit() { SDL_Quit(); }
+};
+
+}  // namespace
+
 int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& registerTypes,
             const std::string& defaultDataDir) {
+    const SdlQuitAtExit sdlQuit;
     const auto started = std::chrono::steady_clock::now();
     Options options;
     try {
