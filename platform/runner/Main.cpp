@@ -23,6 +23,7 @@
 #include "platform/core/SceneLoader.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/render/RenderModel.hpp"
+#include "platform/render/sdl/FrameDrawer.hpp"
 #include "platform/render/sdl/PictureDecoder.hpp"
 #include "platform/render/sdl/Screenshot.hpp"
 #include "platform/runner/Options.hpp"
@@ -105,7 +106,11 @@ void runHeadless(Engine& engine, const Options& options, ScriptPlayer* player) {
     // Screenshots are drawn for real, by the same drawer, on a software renderer.
     SDL_Init(0);
     HeadlessCanvas canvas(engine);
-    canvas.setDrawerSetup([&engine](FrameDrawer& drawer) { ads::attachAdLayer(drawer, engine); });
+    canvas.setDrawerSetup([&engine](FrameDrawer& drawer) {
+        drawer.textures().setDiskCache(
+            RasterDiskCache(RasterDiskCache::defaultDirectory(), engine.log()));
+        ads::attachAdLayer(drawer, engine);
+    });
     if (player)
         player->setScreenshot(
             [&canvas](const std::string& file) { return canvas.saveScreenshot(file); });

@@ -43,6 +43,8 @@ LoopEnd runWindowed(Window& window, Engine& engine, const Options& options, Scri
                     std::chrono::steady_clock::time_point started) {
     engine.app().setUrlOpener(std::make_unique<SdlUrlOpener>());
     FrameDrawer drawer(engine, window.renderer());
+    drawer.textures().setDiskCache(
+        RasterDiskCache(RasterDiskCache::defaultDirectory(), engine.log()));
     ads::attachAdLayer(drawer, engine);
     if (player)
         player->setScreenshot([&drawer, &window](const std::string& file) {

@@ -1,5 +1,8 @@
 #include "platform/render/sdl/TextureCache.hpp"
 
+#include <fstream>
+#include <iterator>
+
 #include "platform/render/PictureStore.hpp"
 
 #include <SDL_image.h>
@@ -69,15 +72,23 @@ TextureRef TextureCache::fail(const std::string& name, const std::string& why) {
 
 SDL_Texture* TextureCache::rasterise(const std::string& path, const std::string& name, int w,
                                      int h) {
-    RWopsPtr file(SDL_RWFromFile(path.c_str(), "rb"));
-    if (!file) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
         (void)fail(name, "no file " + path);
         return nullptr;
     }
-    SurfacePtr surface(IMG_LoadSizedSVG_RW(file.get(), w, h));
+    const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const bool large = w * h >= RasterDiskCache::kMinPixels;
+    SurfacePtr surface = large ? m_disk.load(svg, w, h) : nullptr;
     if (!surface) {
-        (void)fail(name, std::string("not a readable SVG (") + IMG_GetError() + ")");
-        return nullptr;
+        RWopsPtr bytes(svg.empty() ? nullptr
+                                   : SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
+        if (bytes) surface.reset(IMG_LoadSizedSVG_RW(bytes.get(), w, h));
+        if (!surface) {
+            (void)fail(name, std::string("not a readable SVG (") + IMG_GetError() + ")");
+            return nullptr;
+        }
+        if (large) m_disk.store(svg, w, h, *surface);
     }
     TexturePtr texture = upload(*surface);
     if (!texture) {

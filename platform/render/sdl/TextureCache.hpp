@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/render/sdl/RasterDiskCache.hpp"
 #include "platform/render/sdl/SdlPtr.hpp"
 
 namespace cc {
@@ -61,6 +62,8 @@ public:
     void addPicture(const std::string& name, SurfacePtr surface);
     // Downloaded pictures, uploaded when first drawn and again when replaced.
     void setPictureStore(const PictureStore* store) { m_store = store; }
+    // Keeps large rasters on disk between runs (off unless set).
+    void setDiskCache(RasterDiskCache cache) { m_disk = std::move(cache); }
 
     [[nodiscard]] SDL_Texture& placeholder() { return *m_placeholder; }
     void setBudget(std::size_t bytes);
@@ -92,6 +95,7 @@ private:
     SDL_Renderer& m_renderer;
     Log& m_log;
     const PictureStore* m_store = nullptr;
+    RasterDiskCache m_disk;
     TexturePtr m_placeholder;
     std::unordered_map<std::string, std::vector<Raster>> m_rasters;
     std::unordered_map<std::string, Picture> m_pictures;
