@@ -35,7 +35,8 @@ public:
     // Ends every routine and delayed call of the component.
     void cancelOwner(ComponentId owner);
 
-    // Used by awaiters.
+    // Used by awaiters. A parked routine has no due time: it waits until
+    // something calls wake() with its token (a finished web request).
     void resumeAt(std::uint32_t slot, Ticks due);
     void park(std::uint32_t slot);
     void wake(RoutineToken token);
