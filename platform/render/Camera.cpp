@@ -1,5 +1,8 @@
 #include "platform/render/Camera.hpp"
 
+#include "platform/core/Engine.hpp"
+#include "platform/render/RenderModel.hpp"
+
 #include <algorithm>
 
 namespace cc {
@@ -31,6 +34,14 @@ Vec2 Camera::worldToScreen(Vec3 world, Vec2 screenSize) const {
 float Camera::pixelsPerUnit(Vec2 screenSize) const {
     const Rect v = viewport(screenSize);
     return halfHeight > 0 ? v.height / (2 * halfHeight) : 0;
+}
+
+void Camera::onEnable() {
+    engine().render().forgetMainCamera();
+}
+
+void Camera::onDisable() {
+    engine().render().forgetMainCamera();
 }
 
 void Camera::reflect(Reflect<Camera>& r) {

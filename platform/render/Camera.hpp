@@ -32,6 +32,10 @@ public:
     [[nodiscard]] float pixelsPerUnit(Vec2 screenSize) const;
 
     static void reflect(Reflect<Camera>& r);
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace cc

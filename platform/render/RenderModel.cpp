@@ -50,6 +50,9 @@ void RenderModel::beginDraw() {
 void RenderModel::endDraw() {}
 
 Camera* RenderModel::findMainCamera() const {
+    // Every UI rectangle and pointer conversion asks, many times a frame: the
+    // walk runs again only after a camera was enabled or disabled.
+    if (Camera* cached = m_mainCamera.get(); cached && cached->isActiveAndEnabled()) return cached;
     Camera* first = nullptr;
     Camera* tagged = nullptr;
     m_engine.graph().forEachObject([&](GameObject& o) {
@@ -59,7 +62,9 @@ Camera* RenderModel::findMainCamera() const {
             if (o.tag() == "MainCamera") tagged = c;
         }
     });
-    return tagged ? tagged : first;
+    Camera* found = tagged ? tagged : first;
+    m_mainCamera = found ? ComponentRef<Camera>(*found) : ComponentRef<Camera>();
+    return found;
 }
 
 Camera& RenderModel::mainCamera() const {

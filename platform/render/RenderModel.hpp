@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/ObjectRef.hpp"
 #include "platform/render/Overlay.hpp"
 #include "platform/render/PictureStore.hpp"
 #include "platform/render/SpriteCatalog.hpp"
@@ -40,6 +41,8 @@ public:
     // throws MissingObject when the scene has none.
     [[nodiscard]] Camera& mainCamera() const;
     [[nodiscard]] Camera* findMainCamera() const;
+    // Cameras call this when they are enabled or disabled.
+    void forgetMainCamera() { m_mainCamera = {}; }
     // The pointer (or any screen point) in world coordinates at z = 0.
     [[nodiscard]] Vec3 screenToWorld(Vec2 screen) const;
     [[nodiscard]] Vec2 worldToScreen(Vec3 world) const;
@@ -57,6 +60,7 @@ private:
     PictureStore m_pictures;
     AnimationLibrary m_animations;
     UiRouter m_ui;
+    mutable ComponentRef<Camera> m_mainCamera;
 };
 
 void registerRenderTypes(TypeRegistry& registry);
