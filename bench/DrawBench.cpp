@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/app/App.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/RenderModel.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -62,7 +62,7 @@ void BM_DrawVersusBareSdl(benchmark::State& state) {
         state.SkipWithError("no software renderer");
         return;
     }
-    cc::FrameDrawer drawer(engine, *renderer);
+    cc::FrameDrawer drawer(engine.core(), *renderer);
     drawer.draw();  // rasterises every sprite once
 
     // The bare loop: the same pictures, in the order the drawer draws them.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 
 namespace bench {
 

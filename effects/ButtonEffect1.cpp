@@ -1,6 +1,6 @@
 #include "effects/ButtonEffect1.hpp"
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/render/anim/Animator.hpp"
 #include "platform/tween/legacy/LegacyTweens.hpp"
 

@@ -1,6 +1,6 @@
 #include "effects/DownArrowEffect.hpp"
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/tween/legacy/LegacyTweens.hpp"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "effects/ScaleEffect.hpp"
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/tween/Tweens.hpp"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "frame/DragGesture.hpp"
 
 #include "platform/app/Input.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/render/RenderModel.hpp"
 
 namespace game {

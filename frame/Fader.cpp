@@ -1,7 +1,7 @@
 #include "frame/Fader.hpp"
 
-#include "platform/core/Engine.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/render/Overlay.hpp"
 
 namespace game {

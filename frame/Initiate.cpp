@@ -1,7 +1,7 @@
 #include "frame/Initiate.hpp"
 
 #include "frame/Fader.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 
 namespace game {
 

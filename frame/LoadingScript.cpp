@@ -2,8 +2,8 @@
 
 #include "frame/GameManager.hpp"
 #include "platform/app/App.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "services/ads/MeroAdHandler.hpp"
 

@@ -2,8 +2,8 @@
 
 #include "frame/GameManager.hpp"
 #include "frame/SceneIndices.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/RenderModel.hpp"
 #include "services/analytics/Analytics.hpp"

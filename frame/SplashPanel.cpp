@@ -1,8 +1,8 @@
 #include "frame/SplashPanel.hpp"
 
 #include "frame/SceneIndices.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/engine/Engine.hpp"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/audio/AudioSource.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/core/Names.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/render/ParticleEffect.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -50,13 +50,13 @@ void StageDrag::onActionUp() {
 void StageDrag::pickUpPrelude() {
     auto& sprite = object().component<cc::SpriteRenderer>();
     if (m_rules.soundBeforeSorting) {
-        cc::playSound(engine(), "DragSound1");
+        cc::playSound(core(), "DragSound1");
         SortingNo = sprite.sortingOrder;
         sprite.sortingOrder = kCarriedSortingOrder;
     } else {
         SortingNo = sprite.sortingOrder;
         sprite.sortingOrder = kCarriedSortingOrder;
-        cc::playSound(engine(), "DragSound1");
+        cc::playSound(core(), "DragSound1");
     }
 }
 
@@ -99,7 +99,7 @@ std::optional<cc::TweenHandle> StageDrag::placeOnShadow() {
                                                                : shadowSprite.sortingOrder;
 
     m_rules.cheer(find(m_rules.controllerObject));
-    cc::playSound(engine(), "DropSound2");
+    cc::playSound(core(), "DropSound2");
 
     const cc::Vec3 target = shadow.position();
     cc::GameObject& sparkle = find(m_rules.sparkle);

@@ -3,7 +3,8 @@
 #include "platform/ads/StandInFirstNetwork.hpp"
 #include "platform/ads/StandInSecondNetwork.hpp"
 #include "platform/app/App.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/app/PointerTakers.hpp"
+#include "platform/core/Core.hpp"
 #include "platform/core/Reflect.hpp"
 
 namespace cc::ads {
@@ -20,10 +21,10 @@ AdHost* hostIn(GameObject& object) {
 
 }  // namespace
 
-AdHost* AdHost::find(Engine& engine) {
-    for (GameObject* root : engine.graph().persistentRoots())
+AdHost* AdHost::find(Core& core) {
+    for (GameObject* root : core.graph().persistentRoots())
         if (AdHost* host = hostIn(*root)) return host;
-    for (GameObject* root : engine.graph().sceneRoots())
+    for (GameObject* root : core.graph().sceneRoots())
         if (AdHost* host = hostIn(*root)) return host;
     return nullptr;
 }
@@ -39,7 +40,7 @@ void AdHost::install(std::unique_ptr<FirstNetwork> first, std::unique_ptr<Second
 
 void AdHost::ensure() {
     if (!m_settings)
-        m_settings = std::make_unique<AdSettings>(loadAdSettings(settings, engine().log()));
+        m_settings = std::make_unique<AdSettings>(loadAdSettings(settings, core().log()));
     if (!m_layer) m_layer = std::make_unique<AdLayer>(*m_settings);
     if (!m_first) m_first = std::make_unique<StandInFirstNetwork>(m_settings->first, *m_layer);
     if (!m_second) m_second = std::make_unique<StandInSecondNetwork>(m_settings->second, *m_layer);
@@ -67,18 +68,19 @@ const AdSettings& AdHost::adSettings() {
 
 void AdHost::onEnable() {
     // A full-screen ad takes the pointer before the game's UI and world.
-    m_pointerTaker = engine().addPointerTaker([this] {
-        return m_layer && m_layer->routePointer(engine().input(), engine().app().screenSize());
+    m_pointerTaker = core().service<PointerTakers>().add([this] {
+        return m_layer &&
+               m_layer->routePointer(core().service<Input>(), core().service<App>().screenSize());
     });
 }
 
 void AdHost::onDisable() {
-    engine().removePointerTaker(m_pointerTaker);
+    core().service<PointerTakers>().remove(m_pointerTaker);
 }
 
 void AdHost::update() {
     if (!m_layer) return;  // nothing asked for yet
-    const double dt = engine().deltaTime();
+    const double dt = core().deltaTime();
     m_first->frame(dt);
     m_second->frame(dt);
     m_layer->advance(dt);

@@ -30,7 +30,7 @@ public:
     std::string settings{kDefaultSettingsFile};
 
     // The first host among the loaded objects (persistent ones first), or null.
-    [[nodiscard]] static AdHost* find(Engine& engine);
+    [[nodiscard]] static AdHost* find(Core& core);
 
     [[nodiscard]] FirstNetwork& first();
     [[nodiscard]] SecondNetwork& second();

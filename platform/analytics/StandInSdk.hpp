@@ -46,7 +46,7 @@ struct StandInSettings {
 // and no time stamp, and `Event` has no room for any.
 //
 // Thread-safe. It writes to the log it is given, also from its workers, so it
-// must be destroyed before that log: make it after the engine. Its destructor
+// must be destroyed before that log: make it after the core. Its destructor
 // joins its workers; a check still held then is abandoned, its completion
 // never runs.
 class StandInSdk final : public Sdk {

@@ -1,25 +1,25 @@
 #include "platform/app/App.hpp"
 
 #include "platform/app/UrlCheck.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 #include "platform/core/SceneManager.hpp"
 
 namespace cc {
 
-App::App(Engine& engine) : m_engine(engine), m_urlOpener(std::make_unique<RecordingUrlOpener>()) {}
+App::App(Core& core) : m_core(core), m_urlOpener(std::make_unique<RecordingUrlOpener>()) {}
 
 App::~App() = default;
 
 bool App::openUrl(std::string_view url) {
     if (auto why = urlRefusal(url)) {
-        m_engine.log().error("openUrl: refused \"" + printableUrl(url) + "\": " + *why);
+        m_core.log().error("openUrl: refused \"" + printableUrl(url) + "\": " + *why);
         return false;
     }
     const std::string checked(url);
     bool opened = false;
-    const bool ran = m_engine.guard("openUrl", [&] { opened = m_urlOpener->open(checked); });
+    const bool ran = m_core.guard("openUrl", [&] { opened = m_urlOpener->open(checked); });
     if (ran && !opened)
-        m_engine.log().error("openUrl: the system could not open \"" + checked + "\"");
+        m_core.log().error("openUrl: the system could not open \"" + checked + "\"");
     return ran && opened;
 }
 
@@ -34,36 +34,36 @@ RecordingUrlOpener* App::recordingUrlOpener() {
 void App::notifyQuit() {
     if (m_quitNotified) return;
     m_quitNotified = true;
-    m_engine.guard("quitting", [this] { m_quitting.raise(); });
+    m_core.guard("quitting", [this] { m_quitting.raise(); });
     // Collected first: a handler may attach or destroy components.
     std::vector<Component*> live;
-    m_engine.graph().forEachObject([&](GameObject& o) {
+    m_core.graph().forEachObject([&](GameObject& o) {
         if (!o.activeInHierarchy() || o.destroyed()) return;
         for (const auto& c : o.components())
             if (!c->removed()) live.push_back(c.get());
     });
     for (Component* c : live)
         if (!c->removed() && !c->object().destroyed())
-            m_engine.guard(c, "applicationQuit", [c] { c->applicationQuit(); });
+            m_core.guard(c, "applicationQuit", [c] { c->applicationQuit(); });
 }
 
 void App::runAfterFirstSceneLoad(std::function<void()> operation) {
     if (!operation) return;
-    if (m_engine.scenes().everLoaded()) {
-        m_engine.guard("runAfterFirstSceneLoad", operation);
+    if (m_core.scenes().everLoaded()) {
+        m_core.guard("runAfterFirstSceneLoad", operation);
         return;
     }
     m_afterFirstLoad.push_back(std::move(operation));
     if (m_afterFirstLoad.size() == 1)
         m_sceneLoaded = ScopedSubscription<const SceneInfo&>(
-            m_engine.scenes().sceneLoaded(), [this](const SceneInfo&) { firstSceneLoaded(); });
+            m_core.scenes().sceneLoaded(), [this](const SceneInfo&) { firstSceneLoaded(); });
 }
 
 void App::firstSceneLoaded() {
     m_sceneLoaded.reset();
     std::vector<std::function<void()>> operations;
     operations.swap(m_afterFirstLoad);
-    for (auto& operation : operations) m_engine.guard("runAfterFirstSceneLoad", operation);
+    for (auto& operation : operations) m_core.guard("runAfterFirstSceneLoad", operation);
 }
 
 }  // namespace cc

@@ -15,7 +15,7 @@
 
 namespace cc {
 
-class Engine;
+class Core;
 struct SceneInfo;
 
 // The application layer: input, screen, orientation, dice, reachability,
@@ -23,7 +23,7 @@ struct SceneInfo;
 // feeds it and installs its own URL opener.
 class App {
 public:
-    explicit App(Engine& engine);
+    explicit App(Core& core);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -72,7 +72,7 @@ public:
 private:
     void firstSceneLoaded();
 
-    Engine& m_engine;
+    Core& m_core;
     Input m_input;
     Vec2 m_screenSize{1500, 1000};
     ScreenOrientation m_orientation = ScreenOrientation::LandscapeLeft;

@@ -5,23 +5,23 @@
 
 #include "platform/audio/AudioSource.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 #include "platform/core/TypeRegistry.hpp"
 
 namespace cc {
 
 namespace {
-std::unique_ptr<AudioBackend> makeSilent(Engine& engine) {
-    return std::make_unique<SilentAudioBackend>([&engine] { return engine.timeline().now(); });
+std::unique_ptr<AudioBackend> makeSilent(Core& core) {
+    return std::make_unique<SilentAudioBackend>([&core] { return core.timeline().now(); });
 }
 }  // namespace
 
-Audio::Audio(Engine& engine) : m_engine(engine), m_backend(makeSilent(engine)) {}
+Audio::Audio(Core& core) : m_core(core), m_backend(makeSilent(core)) {}
 
 Audio::~Audio() = default;
 
 void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
-    m_backend = backend ? std::move(backend) : makeSilent(m_engine);
+    m_backend = backend ? std::move(backend) : makeSilent(m_core);
     m_backend->setMasterVolume(m_volume);
     m_backend->setMuted(m_muted);
 }
@@ -37,7 +37,7 @@ void Audio::setMuted(bool muted) {
 
 void Audio::setVolume(float volume) {
     if (std::isnan(volume)) {
-        m_engine.log().error("audio: volume must be a number; kept " + std::to_string(m_volume));
+        m_core.log().error("audio: volume must be a number; kept " + std::to_string(m_volume));
         return;
     }
     m_volume = std::clamp(volume, 0.0f, 1.0f);

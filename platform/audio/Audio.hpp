@@ -6,7 +6,7 @@
 
 namespace cc {
 
-class Engine;
+class Core;
 class SilentAudioBackend;
 class TypeRegistry;
 
@@ -14,7 +14,7 @@ class TypeRegistry;
 // set), the master volume and mute, and the channels handed to audio sources.
 class Audio {
 public:
-    explicit Audio(Engine& engine);
+    explicit Audio(Core& core);
     ~Audio();
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
@@ -36,7 +36,7 @@ public:
     void setVolume(float volume);
 
 private:
-    Engine& m_engine;
+    Core& m_core;
     std::unique_ptr<AudioBackend> m_backend;
     AudioChannel m_lastChannel = 0;
     float m_volume = 1;

@@ -4,28 +4,28 @@
 #include <cmath>
 
 #include "platform/audio/Audio.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 
 namespace cc {
 
 void AudioSource::play() {
     if (!isActiveAndEnabled()) return;
     if (clip.empty()) {
-        engine().log().error("AudioSource on \"" + object().name() + "\" has no clip to play");
+        core().log().error("AudioSource on \"" + object().name() + "\" has no clip to play");
         return;
     }
-    Audio& audio = engine().audio();
+    Audio& audio = core().service<Audio>();
     if (m_channel == 0) m_channel = audio.openChannel();
     const float v = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
     audio.backend().play(m_channel, {clip, object().name(), v, loop});
 }
 
 void AudioSource::stop() {
-    if (m_channel != 0) engine().audio().backend().stop(m_channel);
+    if (m_channel != 0) core().service<Audio>().backend().stop(m_channel);
 }
 
 bool AudioSource::isPlaying() const {
-    return m_channel != 0 && engine().audio().backend().isPlaying(m_channel);
+    return m_channel != 0 && core().service<Audio>().backend().isPlaying(m_channel);
 }
 
 void AudioSource::start() {
@@ -49,8 +49,8 @@ void AudioSource::reflect(Reflect<AudioSource>& r) {
         .operation("stop", &AudioSource::stop);
 }
 
-void playSound(Engine& engine, std::string_view objectName) {
-    engine.find(objectName).component<AudioSource>().play();
+void playSound(Core& core, std::string_view objectName) {
+    core.find(objectName).component<AudioSource>().play();
 }
 
 }  // namespace cc

@@ -42,6 +42,6 @@ private:
 
 // Plays the AudioSource of the active object with that name; throws
 // MissingObject when there is no such object or it has no AudioSource.
-void playSound(Engine& engine, std::string_view objectName);
+void playSound(Core& core, std::string_view objectName);
 
 }  // namespace cc

@@ -1,6 +1,6 @@
 #include "platform/core/Component.hpp"
 
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 #include "platform/core/GameObject.hpp"
 
 namespace cc {
@@ -9,8 +9,12 @@ namespace {
 const std::string kUnregistered = "Component";
 }
 
+Core& Component::core() const {
+    return m_object->core();
+}
+
 Engine& Component::engine() const {
-    return m_object->engine();
+    return core().service<Engine>();
 }
 
 const TypeInfo& Component::type() const {
@@ -25,7 +29,7 @@ const std::string& Component::typeName() const {
 void Component::setEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
-    if (m_object) engine().lifecycle().refresh(*this);
+    if (m_object) core().lifecycle().refresh(*this);
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -36,15 +40,15 @@ bool Component::isActiveAndEnabled() const {
 void Component::destroy() {
     if (m_removed) return;
     m_removed = true;
-    engine().graph().queueRemove(*this);
+    core().graph().queueRemove(*this);
 }
 
 GameObject& Component::find(std::string_view name) const {
-    return engine().find(name);
+    return core().find(name);
 }
 
 void Component::log(std::string_view text) const {
-    engine().log().info(text);
+    core().log().info(text);
 }
 
 void Component::invoke(std::string_view operation, double seconds) {
@@ -54,25 +58,25 @@ void Component::invoke(std::string_view operation, double seconds) {
 void Component::invoke(std::string_view operation, double seconds, OpArg arg) {
     const OperationInfo* op = m_type ? m_type->operation(operation) : nullptr;
     if (!op) {
-        engine().log().error("invoke: " + typeName() + " has no operation \"" +
-                             std::string(operation) + "\"");
+        core().log().error("invoke: " + typeName() + " has no operation \"" +
+                           std::string(operation) + "\"");
         return;
     }
-    engine().timeline().delay(m_id, *op, convertArg(arg, op->arg), toTicks(seconds));
+    core().timeline().delay(m_id, *op, convertArg(arg, op->arg), toTicks(seconds));
 }
 
 void Component::startRoutine(Routine routine, std::string_view name) {
-    engine().timeline().start(m_id, std::move(routine), std::string(name));
+    core().timeline().start(m_id, std::move(routine), std::string(name));
 }
 
 void Component::startRoutine(std::string_view operation) {
     const OperationInfo* op = m_type ? m_type->operation(operation) : nullptr;
     if (!op) {
-        engine().log().error("startRoutine: " + typeName() + " has no routine \"" +
-                             std::string(operation) + "\"");
+        core().log().error("startRoutine: " + typeName() + " has no routine \"" +
+                           std::string(operation) + "\"");
         return;
     }
-    engine().guard(this, operation, [&] { op->call(*this, {}); });
+    core().guard(this, operation, [&] { op->call(*this, {}); });
 }
 
 }  // namespace cc

@@ -9,6 +9,7 @@
 
 namespace cc {
 
+class Core;
 class Engine;
 class GameObject;
 class Overlay;
@@ -25,6 +26,9 @@ public:
     Component& operator=(const Component&) = delete;
 
     [[nodiscard]] GameObject& object() const { return *m_object; }
+    [[nodiscard]] Core& core() const;
+    // The engine that composes the subsystems, for game code; the core knows
+    // it only as a service (include platform/engine/Engine.hpp to use it).
     [[nodiscard]] Engine& engine() const;
     [[nodiscard]] ComponentId id() const { return m_id; }
     [[nodiscard]] const TypeInfo& type() const;

@@ -17,7 +17,7 @@
 namespace cc {
 
 class GameObject;
-class Engine;
+class Core;
 
 // A value in a scene file that does not fit its field. The scene loader adds
 // the file, the object path and the field name.
@@ -30,7 +30,7 @@ public:
 class FieldContext {
 public:
     virtual ~FieldContext() = default;
-    [[nodiscard]] virtual Engine& engine() = 0;
+    [[nodiscard]] virtual Core& core() = 0;
     // Binds a reference once every object of the scene exists. `ref` is the
     // name of an object in the same scene, or {"id": ...} where names repeat.
     // The binder may throw FieldError.

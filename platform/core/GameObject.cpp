@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 
 namespace cc {
 
@@ -21,16 +21,16 @@ float mirrorSign(Vec3 scale) {
 
 }  // namespace
 
-GameObject::GameObject(Engine& engine, ObjectId id, std::uint64_t serial, std::string name)
-    : m_engine(&engine), m_id(id), m_serial(serial), m_name(std::move(name)) {}
+GameObject::GameObject(Core& core, ObjectId id, std::uint64_t serial, std::string name)
+    : m_core(&core), m_id(id), m_serial(serial), m_name(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
 void GameObject::setName(std::string name) {
     if (name == m_name) return;
-    if (!m_staged) m_engine->graph().unindexName(*this);
+    if (!m_staged) m_core->graph().unindexName(*this);
     m_name = std::move(name);
-    if (!m_staged) m_engine->graph().indexName(*this);
+    if (!m_staged) m_core->graph().indexName(*this);
 }
 
 void GameObject::setActive(bool active) {
@@ -48,7 +48,7 @@ void GameObject::refreshActive() {
     // hierarchy order.
     for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->refreshActive();
     for (std::size_t i = 0; i < m_components.size(); ++i)
-        m_engine->lifecycle().refresh(*m_components[i]);
+        m_core->lifecycle().refresh(*m_components[i]);
 }
 
 GameObject::Placement GameObject::world() const {
@@ -110,7 +110,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPlacement) {
         if (p == this)
             throw std::logic_error("cannot parent \"" + m_name + "\" under its own child");
     const Placement before = world();
-    SceneGraph& graph = m_engine->graph();
+    SceneGraph& graph = m_core->graph();
     if (m_parent) {
         auto& siblings = m_parent->m_children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
@@ -174,20 +174,20 @@ std::string GameObject::path() const {
 Component& GameObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.m_object = this;
-    c.m_type = m_engine->types().byType(typeid(c));
-    c.m_id = {m_id, m_engine->graph().m_nextComponentSerial++};
+    c.m_type = m_core->types().byType(typeid(c));
+    c.m_id = {m_id, m_core->graph().m_nextComponentSerial++};
     m_components.push_back(std::move(component));
     if (m_staged) return c;  // a scene being loaded runs attach hooks and lifecycle as a whole
     if (c.m_type)
         for (const auto& hook : c.m_type->onAttach) hook(*this);
-    m_engine->lifecycle().refresh(c);
+    m_core->lifecycle().refresh(c);
     return c;
 }
 
 void GameObject::destroy() {
     if (m_destroyed) return;
     markDestroyed();
-    m_engine->graph().queueDestroy(*this);
+    m_core->graph().queueDestroy(*this);
 }
 
 void GameObject::markDestroyed() {
@@ -198,7 +198,7 @@ void GameObject::markDestroyed() {
 void GameObject::markPersistent() {
     GameObject& r = root();
     if (r.m_persistent) return;
-    m_engine->graph().makePersistent(r);
+    m_core->graph().makePersistent(r);
 }
 
 bool GameObject::persistent() const {
@@ -206,7 +206,7 @@ bool GameObject::persistent() const {
 }
 
 std::string GameObject::typeNameOf(const std::type_info& type) const {
-    const TypeInfo* info = m_engine->types().byType(type);
+    const TypeInfo* info = m_core->types().byType(type);
     return info ? info->name : std::string("component");
 }
 

@@ -12,7 +12,7 @@
 namespace cc {
 
 class Component;
-class Engine;
+class Core;
 
 // A node of a scene: name, active flag, tag, transform, parent, ordered
 // children and components. Created and destroyed only through the SceneGraph.
@@ -25,12 +25,12 @@ class Engine;
 // Every setter of a world value is the exact inverse of its getter.
 class GameObject {
 public:
-    GameObject(Engine& engine, ObjectId id, std::uint64_t serial, std::string name);
+    GameObject(Core& core, ObjectId id, std::uint64_t serial, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
-    [[nodiscard]] Engine& engine() const { return *m_engine; }
+    [[nodiscard]] Core& core() const { return *m_core; }
     [[nodiscard]] ObjectId id() const { return m_id; }
     [[nodiscard]] std::uint64_t serial() const { return m_serial; }
 
@@ -118,7 +118,7 @@ private:
     void markDestroyed();
     [[nodiscard]] std::string typeNameOf(const std::type_info& type) const;
 
-    Engine* m_engine;
+    Core* m_core;
     ObjectId m_id;
     std::uint64_t m_serial;
     std::string m_name;

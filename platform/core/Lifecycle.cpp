@@ -1,6 +1,6 @@
 #include "platform/core/Lifecycle.hpp"
 
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 
 namespace cc {
 
@@ -10,26 +10,26 @@ void Lifecycle::refresh(Component& c) {
     if (!o.activeInHierarchy()) {
         if (c.m_enableCalled) {
             c.m_enableCalled = false;
-            m_engine.guard(&c, "onDisable", [&] { c.onDisable(); });
+            m_core.guard(&c, "onDisable", [&] { c.onDisable(); });
         }
         return;
     }
     if (!c.m_awoken) {
         c.m_awoken = true;
-        m_engine.guard(&c, "awake", [&] { c.awake(); });
+        m_core.guard(&c, "awake", [&] { c.awake(); });
         // awake may have destroyed the object (a second copy of a singleton)
         if (o.destroyed() || c.m_removed || !o.activeInHierarchy()) return;
     }
     if (c.m_enabled && !c.m_enableCalled) {
         c.m_enableCalled = true;
-        m_engine.guard(&c, "onEnable", [&] { c.onEnable(); });
+        m_core.guard(&c, "onEnable", [&] { c.onEnable(); });
         if (!c.m_started && !inBatch() && c.isActiveAndEnabled()) {
             c.m_started = true;
-            m_engine.guard(&c, "start", [&] { c.start(); });
+            m_core.guard(&c, "start", [&] { c.start(); });
         }
     } else if (!c.m_enabled && c.m_enableCalled) {
         c.m_enableCalled = false;
-        m_engine.guard(&c, "onDisable", [&] { c.onDisable(); });
+        m_core.guard(&c, "onDisable", [&] { c.onDisable(); });
     }
 }
 
@@ -43,23 +43,23 @@ void Lifecycle::startPending(const std::vector<GameObject*>& /*roots*/) {
     // Everything enabled and not yet started, wherever it was attached during
     // the load (a component's awake may attach to a persistent object).
     std::vector<Component*> pending;
-    m_engine.graph().forEachObject([&](GameObject& o) {
+    m_core.graph().forEachObject([&](GameObject& o) {
         for (const auto& c : o.components())
             if (!c->m_started && c->m_enableCalled) pending.push_back(c.get());
     });
     for (Component* c : pending) {
         if (c->m_started || !c->isActiveAndEnabled()) continue;
         c->m_started = true;
-        m_engine.guard(c, "start", [&] { c->start(); });
+        m_core.guard(c, "start", [&] { c->start(); });
     }
 }
 
 void Lifecycle::retire(Component& c) {
     if (c.m_enableCalled) {
         c.m_enableCalled = false;
-        m_engine.guard(&c, "onDisable", [&] { c.onDisable(); });
+        m_core.guard(&c, "onDisable", [&] { c.onDisable(); });
     }
-    if (c.m_awoken) m_engine.guard(&c, "onDestroy", [&] { c.onDestroy(); });
+    if (c.m_awoken) m_core.guard(&c, "onDestroy", [&] { c.onDestroy(); });
 }
 
 }  // namespace cc

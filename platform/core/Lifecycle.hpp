@@ -5,7 +5,7 @@
 namespace cc {
 
 class Component;
-class Engine;
+class Core;
 class GameObject;
 
 // Brings components to the state their flags ask for: awake once the object
@@ -13,7 +13,7 @@ class GameObject;
 // start right after the first enable (deferred to the end of a scene load).
 class Lifecycle {
 public:
-    explicit Lifecycle(Engine& engine) : m_engine(engine) {}
+    explicit Lifecycle(Core& core) : m_core(core) {}
 
     void refresh(Component& component);
     void refreshSubtree(GameObject& object);
@@ -27,7 +27,7 @@ public:
 private:
     void startPending(const std::vector<GameObject*>& roots);
 
-    Engine& m_engine;
+    Core& m_core;
     int m_batchDepth = 0;
 };
 

@@ -6,7 +6,7 @@
 
 namespace cc {
 
-class Engine;
+class Core;
 class GameObject;
 class Component;
 
@@ -26,7 +26,7 @@ public:
     friend bool operator==(const ObjectRef& a, const ObjectRef& b) { return a.m_id == b.m_id; }
 
 private:
-    Engine* m_engine = nullptr;
+    Core* m_core = nullptr;
     ObjectId m_id;
     std::string m_name;  // for the error message once the object is gone
 };
@@ -45,7 +45,7 @@ protected:
     [[noreturn]] void throwMissing() const;
 
 private:
-    Engine* m_engine = nullptr;
+    Core* m_core = nullptr;
     ComponentId m_id;
     std::string m_description;
 };

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 
 namespace cc {
 
-SceneGraph::SceneGraph(Engine& engine) : m_engine(engine) {}
+SceneGraph::SceneGraph(Core& core) : m_core(core) {}
 
 SceneGraph::~SceneGraph() = default;
 
@@ -20,7 +20,7 @@ GameObject& SceneGraph::allocate(std::string name) {
         m_slots.emplace_back();
     }
     Slot& slot = m_slots[index];
-    slot.object = std::make_unique<GameObject>(m_engine, ObjectId{index, slot.generation},
+    slot.object = std::make_unique<GameObject>(m_core, ObjectId{index, slot.generation},
                                                m_nextSerial++, std::move(name));
     ++m_liveCount;
     return *slot.object;
@@ -151,8 +151,8 @@ void SceneGraph::flushDestroyed() {
             Component* c = resolve(id);
             if (!c) continue;
             GameObject& o = c->object();
-            m_engine.lifecycle().retire(*c);
-            m_engine.timeline().cancelOwner(id);
+            m_core.lifecycle().retire(*c);
+            m_core.timeline().cancelOwner(id);
             auto& list = o.m_components;
             list.erase(std::find_if(list.begin(), list.end(),
                                     [c](const auto& p) { return p.get() == c; }));
@@ -169,8 +169,8 @@ void SceneGraph::destroyNow(GameObject& object) {
     auto retire = [this](GameObject& o) {
         o.m_destroyed = true;
         for (const auto& c : o.m_components) {
-            m_engine.lifecycle().retire(*c);
-            m_engine.timeline().cancelOwner(c->id());
+            m_core.lifecycle().retire(*c);
+            m_core.timeline().cancelOwner(c->id());
         }
     };
     walk(object, retire);

@@ -11,14 +11,14 @@
 namespace cc {
 
 class Component;
-class Engine;
+class Core;
 class GameObject;
 
 // Owns every scene object: slots addressed by id, the roots of the active
 // scene and of the persistent set, the name index, the destroy queue.
 class SceneGraph {
 public:
-    explicit SceneGraph(Engine& engine);
+    explicit SceneGraph(Core& core);
     ~SceneGraph();
     SceneGraph(const SceneGraph&) = delete;
     SceneGraph& operator=(const SceneGraph&) = delete;
@@ -81,7 +81,7 @@ private:
     template <class F>
     static void walk(GameObject& object, F& f);
 
-    Engine& m_engine;
+    Core& m_core;
     std::vector<Slot> m_slots;
     std::vector<std::uint32_t> m_freeSlots;
     std::vector<GameObject*> m_sceneRoots;

@@ -14,7 +14,7 @@ std::string SceneError::joined(const std::vector<std::string>& errors) {
     return text;
 }
 
-StagedScene buildScene(Engine& engine, const std::string& path) {
+StagedScene buildScene(Core& core, const std::string& path) {
     std::ifstream in(path);
     if (!in) throw SceneError(path + ": cannot open the scene file");
     nlohmann::json document;
@@ -27,7 +27,7 @@ StagedScene buildScene(Engine& engine, const std::string& path) {
         if (tagEnd != std::string::npos) what = what.substr(tagEnd + 2);
         throw SceneError(path + ": not valid JSON: " + what);
     }
-    scene::SceneBuilder builder(engine, path);
+    scene::SceneBuilder builder(core, path);
     try {
         return builder.build(document);
     } catch (const SceneError&) {

@@ -6,7 +6,7 @@
 
 namespace cc {
 
-class Engine;
+class Core;
 class GameObject;
 
 // A scene file that cannot be loaded. Each error names the file, the object
@@ -33,6 +33,6 @@ struct StagedScene {
 // Reads, validates and builds a scene file as staged objects, with every
 // reference bound and every component's attach hooks run. On any error it
 // frees what it built and throws SceneError. The format: scenes/README.md.
-[[nodiscard]] StagedScene buildScene(Engine& engine, const std::string& path);
+[[nodiscard]] StagedScene buildScene(Core& core, const std::string& path);
 
 }  // namespace cc

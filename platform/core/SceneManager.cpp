@@ -5,12 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 #include "platform/core/SceneLoader.hpp"
 
 namespace cc {
 
-SceneManager::SceneManager(Engine& engine) : m_engine(engine) {}
+SceneManager::SceneManager(Core& core) : m_core(core) {}
 
 void SceneManager::loadBuildList(const std::string& path) {
     std::ifstream in(path);
@@ -69,8 +69,8 @@ void SceneManager::processRequest() {
 bool SceneManager::loadNow(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= buildCount() ||
         m_entries[static_cast<std::size_t>(buildIndex)].file.empty()) {
-        m_engine.log().error("no scene at build index " + std::to_string(buildIndex) +
-                             " (the build list has " + std::to_string(buildCount()) + ")");
+        m_core.log().error("no scene at build index " + std::to_string(buildIndex) +
+                           " (the build list has " + std::to_string(buildCount()) + ")");
         return false;
     }
     return activate(m_entries[static_cast<std::size_t>(buildIndex)].file, buildIndex);
@@ -79,7 +79,7 @@ bool SceneManager::loadNow(int buildIndex) {
 bool SceneManager::loadNow(std::string_view name) {
     if (auto index = indexOf(name)) return loadNow(*index);
     if (m_start && m_start->name == name) return activate(m_start->file, -1);
-    m_engine.log().error("no scene named \"" + std::string(name) + "\" in the build list");
+    m_core.log().error("no scene named \"" + std::string(name) + "\" in the build list");
     return false;
 }
 
@@ -95,21 +95,21 @@ bool SceneManager::loadFileNow(const std::string& path, int buildIndex) {
 bool SceneManager::activate(const std::string& file, int buildIndex) {
     StagedScene staged;
     try {
-        staged = buildScene(m_engine, file);
+        staged = buildScene(m_core, file);
     } catch (const SceneError& e) {
-        m_engine.log().error(e.what());
+        m_core.log().error(e.what());
         return false;
     }
-    m_engine.graph().unloadScene();
-    m_engine.graph().commit(staged.roots);
+    m_core.graph().unloadScene();
+    m_core.graph().commit(staged.roots);
     m_active = {staged.name, buildIndex};
     ++m_loads;
-    m_engine.lifecycle().loadBatch(staged.roots, [&] { m_sceneLoaded.raise(m_active); });
+    m_core.lifecycle().loadBatch(staged.roots, [&] { m_sceneLoaded.raise(m_active); });
     return true;
 }
 
 void SceneManager::loadEmpty(std::string name) {
-    m_engine.graph().unloadScene();
+    m_core.graph().unloadScene();
     m_active = {std::move(name), -1};
     ++m_loads;
     m_sceneLoaded.raise(m_active);

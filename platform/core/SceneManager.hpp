@@ -9,7 +9,7 @@
 
 namespace cc {
 
-class Engine;
+class Core;
 
 struct SceneInfo {
     std::string name;
@@ -20,7 +20,7 @@ struct SceneInfo {
 // which happen at the end of the frame.
 class SceneManager {
 public:
-    explicit SceneManager(Engine& engine);
+    explicit SceneManager(Core& core);
 
     // `scenes/build.json`: {"start": {"name", "file"}, "scenes": [{"name", "file"}, ...]};
     // files are relative to the build list. Throws SceneError.
@@ -58,7 +58,7 @@ private:
     };
     bool activate(const std::string& file, int buildIndex);
 
-    Engine& m_engine;
+    Core& m_core;
     std::vector<Entry> m_entries;
     std::optional<Entry> m_start;
     SceneInfo m_active{"Untitled", -1};

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 
 namespace cc {
 
@@ -11,7 +11,7 @@ void WaitSeconds::await_suspend(Routine::Handle h) const {
     t.resumeAt(h.promise().slot, t.now() + std::max<Ticks>(ticks, 0));
 }
 
-Timeline::Timeline(Engine& engine) : m_engine(engine) {
+Timeline::Timeline(Core& core) : m_core(core) {
     m_heap.reserve(256);
 }
 
@@ -90,11 +90,11 @@ RoutineToken Timeline::tokenOf(std::uint32_t slot) const {
 
 void Timeline::resume(std::uint32_t slot) {
     Routine::Handle h = m_slots[slot].handle;
-    Component* owner = m_engine.graph().resolve(m_slots[slot].owner);
+    Component* owner = m_core.graph().resolve(m_slots[slot].owner);
     h.resume();
     if (h.promise().error) {
         // `owner` stays valid: destruction only happens at the end of the frame.
-        m_engine.reportFailure(owner, m_slots[slot].name, h.promise().error);
+        m_core.reportFailure(owner, m_slots[slot].name, h.promise().error);
         finish(slot);
     } else if (h.done()) {
         finish(slot);
@@ -121,7 +121,7 @@ void Timeline::runDue() {
             if (e.slot >= m_slots.size() || m_slots[e.slot].generation != e.generation ||
                 !m_slots[e.slot].handle)
                 continue;
-            const Component* owner = m_engine.graph().resolve(m_slots[e.slot].owner);
+            const Component* owner = m_core.graph().resolve(m_slots[e.slot].owner);
             if (m_slots[e.slot].owner.valid() &&
                 (!owner || owner->removed() || owner->object().destroyed())) {
                 finish(e.slot);  // a routine ends with its component
@@ -130,9 +130,9 @@ void Timeline::runDue() {
             resume(e.slot);
             continue;
         }
-        Component* c = m_engine.graph().resolve(e.owner);
+        Component* c = m_core.graph().resolve(e.owner);
         if (!c || c->removed() || c->object().destroyed()) continue;  // its component is gone
-        m_engine.guard(c, e.operation->name, [&] { e.operation->call(*c, e.arg); });
+        m_core.guard(c, e.operation->name, [&] { e.operation->call(*c, e.arg); });
     }
 }
 

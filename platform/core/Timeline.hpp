@@ -11,14 +11,14 @@
 
 namespace cc {
 
-class Engine;
+class Core;
 struct OperationInfo;
 
 // Game time, delayed calls by name and the steps of suspended routines, run
 // from the main loop in the order in which they became due.
 class Timeline {
 public:
-    explicit Timeline(Engine& engine);
+    explicit Timeline(Core& core);
     ~Timeline();
     Timeline(const Timeline&) = delete;
     Timeline& operator=(const Timeline&) = delete;
@@ -67,7 +67,7 @@ private:
     void resume(std::uint32_t slot);
     void finish(std::uint32_t slot);
 
-    Engine& m_engine;
+    Core& m_core;
     Ticks m_now = 0;
     Ticks m_frameTicks = 0;
     std::uint64_t m_seq = 0;

@@ -1,6 +1,6 @@
 #include "platform/physics/Physics.hpp"
 
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
@@ -25,7 +25,7 @@ struct Rank {
 
 }  // namespace
 
-Physics::Physics(Engine& engine) : m_engine(engine), m_pointer(engine, *this), m_triggers(engine) {}
+Physics::Physics(Core& core) : m_core(core), m_pointer(core, *this), m_triggers(core) {}
 
 void Physics::updateTriggers() {
     m_triggers.update();
@@ -38,7 +38,7 @@ void Physics::routePointer(bool uiTookPress) {
 Collider* Physics::colliderAt(Vec3 world) const {
     Collider* best = nullptr;
     Rank bestRank;
-    m_engine.graph().forEachObject([&](GameObject& o) {
+    m_core.graph().forEachObject([&](GameObject& o) {
         if (!o.activeInHierarchy() || o.destroyed()) return;
         for (const auto& c : o.components()) {
             auto* collider = dynamic_cast<Collider*>(c.get());
@@ -70,7 +70,7 @@ std::optional<Bounds> Physics::boundsOf(const GameObject& object) const {
 }
 
 GameObject* Physics::pressedObject() const {
-    return m_pointer.pressing() ? m_engine.graph().get(m_pointer.pressedObject()) : nullptr;
+    return m_pointer.pressing() ? m_core.graph().get(m_pointer.pressedObject()) : nullptr;
 }
 
 void registerPhysicsTypes(TypeRegistry& registry) {

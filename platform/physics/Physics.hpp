@@ -10,7 +10,7 @@
 namespace cc {
 
 class Collider;
-class Engine;
+class Core;
 class GameObject;
 class TypeRegistry;
 
@@ -18,7 +18,7 @@ class TypeRegistry;
 // trigger contacts.
 class Physics {
 public:
-    explicit Physics(Engine& engine);
+    explicit Physics(Core& core);
 
     // Start of the frame, after objects moved in the previous one.
     void updateTriggers();
@@ -41,7 +41,7 @@ public:
     [[nodiscard]] std::size_t triggerContactCount() const { return m_triggers.contactCount(); }
 
 private:
-    Engine& m_engine;
+    Core& m_core;
     PointerRouter m_pointer;
     TriggerContacts m_triggers;
 };

@@ -1,7 +1,7 @@
 #include "platform/physics/PointerRouter.hpp"
 
 #include "platform/app/Input.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/render/RenderModel.hpp"
@@ -9,7 +9,7 @@
 namespace cc {
 
 void PointerRouter::route(bool uiTookPress) {
-    const Input& input = m_engine.input();
+    const Input& input = m_core.service<Input>();
     if (m_pressing) {
         if (input.released()) {
             deliver(&Component::pointerUp, "pointerUp");
@@ -31,10 +31,10 @@ void PointerRouter::route(bool uiTookPress) {
 
 void PointerRouter::press() {
     // Without a camera no world is drawn, so there is nothing to press.
-    RenderModel& render = m_engine.render();
+    RenderModel& render = m_core.service<RenderModel>();
     if (!render.findMainCamera()) return;
     const Collider* hit =
-        m_physics.colliderAt(render.screenToWorld(m_engine.input().pointerPosition()));
+        m_physics.colliderAt(render.screenToWorld(m_core.service<Input>().pointerPosition()));
     if (!hit) return;
     GameObject& object = hit->object();
     m_handlers.clear();
@@ -49,7 +49,7 @@ void PointerRouter::press() {
 }
 
 void PointerRouter::deliver(Event event, std::string_view operation) {
-    SceneGraph& graph = m_engine.graph();
+    SceneGraph& graph = m_core.graph();
     const GameObject* object = graph.get(m_object);
     if (!object || object->destroyed()) {
         end();
@@ -62,7 +62,7 @@ void PointerRouter::deliver(Event event, std::string_view operation) {
             m_handlers.erase(m_handlers.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        m_engine.guard(c, operation, [c, event] { (c->*event)(); });
+        m_core.guard(c, operation, [c, event] { (c->*event)(); });
         ++i;
     }
     if (m_handlers.empty()) end();

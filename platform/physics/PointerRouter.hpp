@@ -8,7 +8,7 @@
 namespace cc {
 
 class Component;
-class Engine;
+class Core;
 class Physics;
 
 // The press of the pointer on a world object: down on the topmost collider,
@@ -17,7 +17,7 @@ class Physics;
 // code destroys them mid-press.
 class PointerRouter {
 public:
-    PointerRouter(Engine& engine, Physics& physics) : m_engine(engine), m_physics(physics) {}
+    PointerRouter(Core& core, Physics& physics) : m_core(core), m_physics(physics) {}
 
     void route(bool uiTookPress);
     [[nodiscard]] bool pressing() const { return m_pressing; }
@@ -30,7 +30,7 @@ private:
     void deliver(Event event, std::string_view operation);
     void end();
 
-    Engine& m_engine;
+    Core& m_core;
     Physics& m_physics;
     bool m_pressing = false;
     ObjectId m_object;

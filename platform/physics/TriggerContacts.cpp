@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Rigidbody2D.hpp"
 
@@ -18,7 +18,7 @@ bool overlap(const Collider& a, const Bounds& ba, const Collider& b, const Bound
 
 void TriggerContacts::gather() {
     m_entries.clear();
-    m_engine.graph().forEachObject([this](GameObject& o) {
+    m_core.graph().forEachObject([this](GameObject& o) {
         if (!o.activeInHierarchy() || o.destroyed()) return;
         const std::size_t first = m_entries.size();
         for (const auto& c : o.components())
@@ -79,7 +79,7 @@ void TriggerContacts::enter(GameObject& object, GameObject& other) {
     for (std::size_t k = 0; k < count && k < object.components().size(); ++k) {
         Component* c = object.components()[k].get();
         if (c->isActiveAndEnabled())
-            m_engine.guard(c, "triggerEnter", [c, &other] { c->triggerEnter(other); });
+            m_core.guard(c, "triggerEnter", [c, &other] { c->triggerEnter(other); });
     }
 }
 

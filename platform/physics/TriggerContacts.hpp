@@ -8,7 +8,7 @@
 namespace cc {
 
 class Collider;
-class Engine;
+class Core;
 class GameObject;
 
 // Overlaps of trigger colliders with other colliders, one of the two objects
@@ -18,7 +18,7 @@ class GameObject;
 // way); a pair with a 3D box must overlap in depth too.
 class TriggerContacts {
 public:
-    explicit TriggerContacts(Engine& engine) : m_engine(engine) {}
+    explicit TriggerContacts(Core& core) : m_core(core) {}
 
     void update();
     [[nodiscard]] std::size_t contactCount() const { return m_contacts.size(); }
@@ -48,7 +48,7 @@ private:
     void forget(const Contact& contact);
     void enter(GameObject& object, GameObject& other);
 
-    Engine& m_engine;
+    Core& m_core;
     // All reused from frame to frame: no allocation in steady state.
     std::vector<Entry> m_entries;
     std::vector<Contact> m_contacts;

@@ -1,6 +1,6 @@
 #include "platform/render/Camera.hpp"
 
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 #include "platform/render/RenderModel.hpp"
 
 #include <algorithm>
@@ -37,11 +37,11 @@ float Camera::pixelsPerUnit(Vec2 screenSize) const {
 }
 
 void Camera::onEnable() {
-    engine().render().forgetMainCamera();
+    core().service<RenderModel>().forgetMainCamera();
 }
 
 void Camera::onDisable() {
-    engine().render().forgetMainCamera();
+    core().service<RenderModel>().forgetMainCamera();
 }
 
 void Camera::reflect(Reflect<Camera>& r) {

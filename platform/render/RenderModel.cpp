@@ -1,7 +1,7 @@
 #include "platform/render/RenderModel.hpp"
 
 #include "platform/app/App.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/ParticleEffect.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -22,7 +22,7 @@ bool RenderModel::routePointer() {
 template <class T>
 void RenderModel::collectActive(std::vector<T*>& out) {
     out.clear();
-    m_engine.graph().forEachObject([&](GameObject& o) {
+    m_core.graph().forEachObject([&](GameObject& o) {
         if (!o.activeInHierarchy()) return;
         for (const auto& c : o.components())
             if (auto* typed = dynamic_cast<T*>(c.get()); typed && typed->isActiveAndEnabled())
@@ -35,16 +35,17 @@ void RenderModel::advanceAnimators(float dt) {
     std::vector<Animator*> animators;
     collectActive(animators);
     for (Animator* a : animators)
-        if (a->isActiveAndEnabled()) m_engine.guard(a, "animate", [&] { a->advance(dt); });
+        if (a->isActiveAndEnabled()) m_core.guard(a, "animate", [&] { a->advance(dt); });
     std::vector<ParticleEffect*> effects;
     collectActive(effects);
     for (ParticleEffect* e : effects) e->simulate(dt);
 }
 
 void RenderModel::beginDraw() {
-    const Input& input = m_engine.input();
-    m_overlay.beginFrame(m_engine.app().screenSize(), {input.pointerPosition(), input.wentDown(),
-                                                       input.held(), input.released()});
+    const Input& input = m_core.service<Input>();
+    m_overlay.beginFrame(
+        m_core.service<App>().screenSize(),
+        {input.pointerPosition(), input.wentDown(), input.held(), input.released()});
 }
 
 void RenderModel::endDraw() {}
@@ -55,7 +56,7 @@ Camera* RenderModel::findMainCamera() const {
     if (Camera* cached = m_mainCamera.get(); cached && cached->isActiveAndEnabled()) return cached;
     Camera* first = nullptr;
     Camera* tagged = nullptr;
-    m_engine.graph().forEachObject([&](GameObject& o) {
+    m_core.graph().forEachObject([&](GameObject& o) {
         if (tagged || !o.activeInHierarchy()) return;
         if (auto* c = o.get<Camera>(); c && c->enabled()) {
             if (!first) first = c;
@@ -73,13 +74,13 @@ Camera& RenderModel::mainCamera() const {
 }
 
 Vec3 RenderModel::screenToWorld(Vec2 screen) const {
-    Vec3 w = mainCamera().screenToWorld(screen, m_engine.app().screenSize());
+    Vec3 w = mainCamera().screenToWorld(screen, m_core.service<App>().screenSize());
     w.z = 0;
     return w;
 }
 
 Vec2 RenderModel::worldToScreen(Vec3 world) const {
-    return mainCamera().worldToScreen(world, m_engine.app().screenSize());
+    return mainCamera().worldToScreen(world, m_core.service<App>().screenSize());
 }
 
 Vec2 RenderModel::screenPointOf(const GameObject& object) const {

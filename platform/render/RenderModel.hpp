@@ -13,7 +13,7 @@ namespace cc {
 
 class Camera;
 class Component;
-class Engine;
+class Core;
 class GameObject;
 class TypeRegistry;
 
@@ -21,7 +21,7 @@ class TypeRegistry;
 // and the overlay, animators and particles. Drawing itself is a back end's.
 class RenderModel {
 public:
-    explicit RenderModel(Engine& engine) : m_engine(engine), m_ui(engine) {}
+    explicit RenderModel(Core& core) : m_core(core), m_ui(core) {}
     // Routes the pointer to the UI first; true while the UI owns the press
     // (from the frame it went down on a UI element to its release).
     bool routePointer();
@@ -54,7 +54,7 @@ private:
     template <class T>
     void collectActive(std::vector<T*>& out);
 
-    Engine& m_engine;
+    Core& m_core;
     Overlay m_overlay;
     SpriteCatalog m_sprites;
     PictureStore m_pictures;

@@ -1,13 +1,13 @@
 #include "platform/render/SpriteRenderer.hpp"
 
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 #include "platform/render/RenderModel.hpp"
 
 namespace cc {
 
 Vec2 SpriteRenderer::size() const {
     if (drawSize.x != 0 || drawSize.y != 0) return drawSize;
-    return engine().render().sprites().naturalSize(sprite);
+    return core().service<RenderModel>().sprites().naturalSize(sprite);
 }
 
 void SpriteRenderer::reflect(Reflect<SpriteRenderer>& r) {

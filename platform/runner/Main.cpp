@@ -19,15 +19,16 @@
 #include "platform/audio/sdl/ClipLengths.hpp"
 #include "platform/audio/sdl/SdlMixerBackend.hpp"
 #include "platform/audio/sdl/SoundsDirectory.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/core/SceneLoader.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/render/RenderModel.hpp"
 #include "platform/render/sdl/FrameDrawer.hpp"
 #include "platform/render/sdl/PictureDecoder.hpp"
 #include "platform/render/sdl/Screenshot.hpp"
 #include "platform/runner/Options.hpp"
 #include "platform/runner/ScriptPlayer.hpp"
+#include "platform/testing/DragProbe.hpp"
 
 namespace cc {
 
@@ -95,7 +96,8 @@ std::optional<int> startUp(Engine& engine, const Options& options,
 void startAudio(Engine& engine, const Options& options) {
     const std::string sounds = defaultSoundsDirectory();
     if (!options.headless) {
-        if (auto mixer = openSdlAudio(engine, sounds)) engine.audio().setBackend(std::move(mixer));
+        if (auto mixer = openSdlAudio(engine.core(), sounds))
+            engine.audio().setBackend(std::move(mixer));
     }
     if (SilentAudioBackend* silent = engine.audio().silent())
         learnClipLengths(*silent, sounds, engine.log());
@@ -105,11 +107,11 @@ void startAudio(Engine& engine, const Options& options) {
 void runHeadless(Engine& engine, const Options& options, ScriptPlayer* player) {
     // Screenshots are drawn for real, by the same drawer, on a software renderer.
     SDL_Init(0);
-    HeadlessCanvas canvas(engine);
+    HeadlessCanvas canvas(engine.core());
     canvas.setDrawerSetup([&engine](FrameDrawer& drawer) {
         drawer.textures().setDiskCache(
             RasterDiskCache(RasterDiskCache::defaultDirectory(), engine.log()));
-        ads::attachAdLayer(drawer, engine);
+        ads::attachAdLayer(drawer, engine.core());
     });
     if (player)
         player->setScreenshot(
@@ -188,7 +190,11 @@ int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
         }
     }
 
-    Engine engine(registerTypes);
+    // The drag probe serves the runner's own test scenes and the playground.
+    Engine engine([&registerTypes](TypeRegistry& registry) {
+        registry.add<DragProbe>();
+        registerTypes(registry);
+    });
     engine.render().pictures().setDecoder(std::make_unique<SdlPictureDecoder>());
     // Made after the engine so that it goes first: its worker threads write to the engine's log.
     analytics::StandInSettings analyticsSettings;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/app/Input.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/render/RenderModel.hpp"
 
 namespace cc {

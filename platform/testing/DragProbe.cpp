@@ -1,14 +1,14 @@
 #include "platform/testing/DragProbe.hpp"
 
 #include "platform/app/Input.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 #include "platform/physics/RequireCollider.hpp"
 #include "platform/render/RenderModel.hpp"
 
 namespace cc {
 
 Vec3 DragProbe::pointerWorld() const {
-    return engine().render().screenToWorld(engine().input().pointerPosition());
+    return core().service<RenderModel>().screenToWorld(core().service<Input>().pointerPosition());
 }
 
 void DragProbe::pointerDown() {

@@ -1,6 +1,6 @@
 #include "platform/tween/TweenHandle.hpp"
 
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 #include "platform/tween/Tweens.hpp"
 
 namespace cc {
@@ -20,7 +20,7 @@ TweenHandle& TweenHandle::delay(float seconds) {
     if (!m_owner) return *this;
     if (auto* entry = m_owner->live(m_serial)) {
         const Ticks ticks =
-            m_owner->checkedSeconds(seconds, "delay", m_owner->m_engine.graph().get(entry->object));
+            m_owner->checkedSeconds(seconds, "delay", m_owner->m_core.graph().get(entry->object));
         // checkedSeconds only logs; the entry pointer is still good.
         entry->clock.setDelay(ticks);
     }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/render/ui/Image.hpp"
 
@@ -25,7 +25,7 @@ float jumpArc(float power, int jumps, float eased) {
 
 }  // namespace
 
-Tweens::Tweens(Engine& engine) : m_engine(engine) {
+Tweens::Tweens(Core& core) : m_core(core) {
     m_tweens.reserve(512);
     m_completing.reserve(128);
 }
@@ -49,8 +49,8 @@ TweenHandle Tweens::jump(GameObject& object, Vec3 target, float power, int jumps
     Entry& entry = m_tweens.back();
     entry.power = power;
     if (jumps < 1) {
-        m_engine.log().error("jump tween on \"" + object.name() + "\": " + std::to_string(jumps) +
-                             " jumps; making one");
+        m_core.log().error("jump tween on \"" + object.name() + "\": " + std::to_string(jumps) +
+                           " jumps; making one");
         jumps = 1;
     }
     entry.jumps = jumps;
@@ -100,7 +100,7 @@ Ticks Tweens::checkedSeconds(float seconds, std::string_view what, const GameObj
     if (object) text += " on \"" + object->name() + "\"";
     text += ": " + std::string(what) + " " + std::to_string(seconds) +
             " is not a time in seconds; using 0";
-    m_engine.log().error(text);
+    m_core.log().error(text);
     return 0;
 }
 
@@ -116,10 +116,10 @@ const Tweens::Entry* Tweens::live(std::uint64_t serial) const {
 }
 
 GameObject* Tweens::target(const Entry& entry) const {
-    GameObject* object = m_engine.graph().get(entry.object);
+    GameObject* object = m_core.graph().get(entry.object);
     if (!object || object->destroyed()) return nullptr;
     if (entry.kind == Kind::FillAmount) {
-        const Component* image = m_engine.graph().resolve(entry.image);
+        const Component* image = m_core.graph().resolve(entry.image);
         if (!image || image->removed()) return nullptr;
     }
     return object;
@@ -158,7 +158,7 @@ void Tweens::capture(Entry& entry, GameObject& object) const {
             break;
         }
         case Kind::FillAmount: {
-            const auto* image = static_cast<const Image*>(m_engine.graph().resolve(entry.image));
+            const auto* image = static_cast<const Image*>(m_core.graph().resolve(entry.image));
             entry.from = {image->fillAmount, 0, 0};
             entry.to = entry.goal;
             break;
@@ -198,7 +198,7 @@ void Tweens::write(const Entry& entry, GameObject& object, float eased) const {
             object.setRotation(lerp(entry.from.x, entry.to.x, eased));
             break;
         case Kind::FillAmount:
-            static_cast<Image*>(m_engine.graph().resolve(entry.image))->fillAmount =
+            static_cast<Image*>(m_core.graph().resolve(entry.image))->fillAmount =
                 lerp(entry.from.x, entry.to.x, eased);
             break;
     }
@@ -229,7 +229,7 @@ std::size_t Tweens::runningCount() const {
 
 void Tweens::advance(float dt) {
     if (m_advancing) {
-        m_engine.log().error("tweens advanced again from inside a tween completion; ignored");
+        m_core.log().error("tweens advanced again from inside a tween completion; ignored");
         return;
     }
     struct Reentry {
@@ -278,9 +278,9 @@ void Tweens::runCompletions() {
             callback();
         } catch (...) {
             std::string operation = "tween completion";
-            if (const GameObject* object = m_engine.graph().get(objectId))
+            if (const GameObject* object = m_core.graph().get(objectId))
                 operation += " on \"" + object->name() + "\"";
-            m_engine.reportFailure(nullptr, operation, std::current_exception());
+            m_core.reportFailure(nullptr, operation, std::current_exception());
         }
     }
 }

@@ -13,7 +13,7 @@
 
 namespace cc {
 
-class Engine;
+class Core;
 class GameObject;
 class Image;
 
@@ -26,7 +26,7 @@ class Image;
 // tween created before the tweens' turn in a frame advances that same frame.
 class Tweens {
 public:
-    explicit Tweens(Engine& engine);
+    explicit Tweens(Core& core);
     ~Tweens();
     Tweens(const Tweens&) = delete;
     Tweens& operator=(const Tweens&) = delete;
@@ -100,7 +100,7 @@ private:
     [[nodiscard]] Ticks checkedSeconds(float seconds, std::string_view what,
                                        const GameObject* object);
 
-    Engine& m_engine;
+    Core& m_core;
     std::vector<Entry> m_tweens;              // in creation order
     std::vector<std::uint32_t> m_completing;  // indices, reused every frame
     std::uint64_t m_nextSerial = 1;

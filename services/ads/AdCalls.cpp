@@ -6,9 +6,9 @@
 #include "platform/ads/AdFieldNames.hpp"
 #include "platform/ads/AdHost.hpp"
 #include "platform/app/App.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Reflect.hpp"
+#include "platform/engine/Engine.hpp"
 #include "services/ads/MeroAdHandler.hpp"
 
 namespace game {

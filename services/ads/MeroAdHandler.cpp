@@ -2,9 +2,9 @@
 
 #include "platform/ads/AdHost.hpp"
 #include "platform/app/App.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/core/MissingObject.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/engine/Engine.hpp"
 #include "services/ads/AdCalls.hpp"
 #include "services/analytics/Analytics.hpp"
 #include "services/analytics/GameConstants.hpp"

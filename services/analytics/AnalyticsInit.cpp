@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/analytics/InstalledSdk.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "platform/app/UrlCheck.hpp"
 #include "platform/core/Component.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/render/RenderModel.hpp"
 
 namespace game {

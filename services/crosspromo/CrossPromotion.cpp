@@ -1,6 +1,6 @@
 #include "services/crosspromo/CrossPromotion.hpp"
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 
 namespace game {
 

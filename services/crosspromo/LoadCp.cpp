@@ -2,7 +2,7 @@
 
 #include "platform/app/App.hpp"
 #include "platform/app/web/WebGet.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/render/ui/Button.hpp"
 #include "services/crosspromo/CpDownloads.hpp"
 
@@ -39,13 +39,13 @@ void LoadCp::show(const cpManager::Links& entry) {
 
 cc::Routine LoadCp::fetchPicture() {
     const cc::WebResult r =
-        co_await cc::webGet(engine(), cpEntry(engine(), CpID)->ImageUrl, cc::WebBody::Bytes);
+        co_await cc::webGet(core(), cpEntry(engine(), CpID)->ImageUrl, cc::WebBody::Bytes);
     cpManager::Links* entry = cpEntry(engine(), CpID);
     if (entry && takePicture(*this, *entry, r)) show(*entry);
 }
 
 cc::Routine LoadCp::fetchLink() {
-    const cc::WebResult r = co_await cc::webGet(engine(), cpEntry(engine(), CpID)->TextUrl);
+    const cc::WebResult r = co_await cc::webGet(core(), cpEntry(engine(), CpID)->TextUrl);
     if (cpManager::Links* entry = cpEntry(engine(), CpID)) takeLink(*this, *entry, r);
 }
 

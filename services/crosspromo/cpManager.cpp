@@ -1,8 +1,8 @@
 #include "services/crosspromo/cpManager.hpp"
 
 #include "platform/app/web/WebGet.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/engine/Engine.hpp"
 #include "services/crosspromo/CpDownloads.hpp"
 
 namespace game {
@@ -51,7 +51,7 @@ void cpManager::loadScene(const std::string& sceneToLoad) {
 cc::Routine cpManager::downloadStatuses() {
     for (std::size_t i = 0; i < _links.size(); ++i) {
         if (_links[i].statusUrl.empty()) continue;
-        const cc::WebResult r = co_await cc::webGet(engine(), _links[i].statusUrl);
+        const cc::WebResult r = co_await cc::webGet(core(), _links[i].statusUrl);
         if (i < _links.size()) takeStatus(*this, _links[i], r);
     }
 }
@@ -59,8 +59,7 @@ cc::Routine cpManager::downloadStatuses() {
 cc::Routine cpManager::downloadPictures() {
     for (std::size_t i = 0; i < _links.size(); ++i) {
         if (_links[i].ImageUrl.empty()) continue;
-        const cc::WebResult r =
-            co_await cc::webGet(engine(), _links[i].ImageUrl, cc::WebBody::Bytes);
+        const cc::WebResult r = co_await cc::webGet(core(), _links[i].ImageUrl, cc::WebBody::Bytes);
         if (i < _links.size()) takePicture(*this, _links[i], r);
     }
 }
@@ -68,7 +67,7 @@ cc::Routine cpManager::downloadPictures() {
 cc::Routine cpManager::downloadLinks() {
     for (std::size_t i = 0; i < _links.size(); ++i) {
         if (_links[i].TextUrl.empty()) continue;
-        const cc::WebResult r = co_await cc::webGet(engine(), _links[i].TextUrl);
+        const cc::WebResult r = co_await cc::webGet(core(), _links[i].TextUrl);
         if (i < _links.size()) takeLink(*this, _links[i], r);
     }
 }

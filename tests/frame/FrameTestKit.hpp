@@ -7,8 +7,8 @@
 #include "frame/_0MainScipt.hpp"
 #include "game/GameTypes.hpp"
 #include "platform/app/App.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/render/RenderModel.hpp"
 
 namespace frameTest {

@@ -2,7 +2,7 @@
 
 #include "platform/ads/AdHost.hpp"
 #include "platform/app/App.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 #include "platform/render/sdl/FrameDrawer.hpp"
 
 #include <SDL.h>
@@ -159,10 +159,10 @@ void drawAdLayer(SDL_Renderer& renderer, const AdLayer& layer, Vec2 screenSize) 
     SDL_SetRenderDrawBlendMode(&renderer, before);
 }
 
-void attachAdLayer(FrameDrawer& drawer, Engine& engine) {
-    drawer.addTopLayer([&engine](SDL_Renderer& renderer) {
-        if (AdHost* host = AdHost::find(engine))
-            drawAdLayer(renderer, host->layer(), engine.app().screenSize());
+void attachAdLayer(FrameDrawer& drawer, Core& core) {
+    drawer.addTopLayer([&core](SDL_Renderer& renderer) {
+        if (AdHost* host = AdHost::find(core))
+            drawAdLayer(renderer, host->layer(), core.service<App>().screenSize());
     });
 }
 

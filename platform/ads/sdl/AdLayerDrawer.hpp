@@ -5,7 +5,7 @@
 struct SDL_Renderer;
 
 namespace cc {
-class Engine;
+class Core;
 class FrameDrawer;
 }  // namespace cc
 
@@ -20,6 +20,6 @@ void drawAdLayer(SDL_Renderer& renderer, const AdLayer& layer, Vec2 screenSize);
 
 // Makes the drawer draw the ad views of the engine's ad host (if there is
 // one) above everything else.
-void attachAdLayer(FrameDrawer& drawer, Engine& engine);
+void attachAdLayer(FrameDrawer& drawer, Core& core);
 
 }  // namespace cc::ads

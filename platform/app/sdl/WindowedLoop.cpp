@@ -13,7 +13,7 @@
 #include "platform/app/sdl/FrameRateMeter.hpp"
 #include "platform/app/sdl/SdlUrlOpener.hpp"
 #include "platform/app/sdl/Window.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/render/sdl/FrameDrawer.hpp"
 #include "platform/render/sdl/Screenshot.hpp"
 #include "platform/runner/Options.hpp"
@@ -42,10 +42,10 @@ bool firstFrameReportWanted() {
 LoopEnd runWindowed(Window& window, Engine& engine, const Options& options, ScriptPlayer* player,
                     std::chrono::steady_clock::time_point started) {
     engine.app().setUrlOpener(std::make_unique<SdlUrlOpener>());
-    FrameDrawer drawer(engine, window.renderer());
+    FrameDrawer drawer(engine.core(), window.renderer());
     drawer.textures().setDiskCache(
         RasterDiskCache(RasterDiskCache::defaultDirectory(), engine.log()));
-    ads::attachAdLayer(drawer, engine);
+    ads::attachAdLayer(drawer, engine.core());
     if (player)
         player->setScreenshot([&drawer, &window](const std::string& file) {
             // The script asks before the frame's step: draw what is there, read it back.

@@ -3,7 +3,7 @@
 #include "platform/app/App.hpp"
 #include "platform/app/UrlCheck.hpp"
 #include "platform/app/web/CurlWebBackend.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 
 namespace cc {
 
@@ -24,7 +24,7 @@ std::optional<std::string> fetchRefusal(std::string_view url) {
 
 }  // namespace
 
-WebClient::WebClient(Engine& engine) : m_engine(engine) {}
+WebClient::WebClient(Core& core) : m_core(core) {}
 
 WebClient::~WebClient() = default;
 
@@ -46,7 +46,7 @@ std::shared_ptr<WebJob> WebClient::request(std::string url, WebBody body) {
         m_failedEarly.push_back(job);
         return job;
     }
-    if (m_engine.app().reachability() == Reachability::NotReachable) {
+    if (m_core.service<App>().reachability() == Reachability::NotReachable) {
         job->result.done = true;
         job->result.error = WebError::NoConnection;
         job->result.detail = "the device is offline";
@@ -67,7 +67,7 @@ void WebClient::pump() {
         if (m_pending > 0) --m_pending;
         job->finished = true;
         // A stale token (the routine ended meanwhile) wakes nothing.
-        if (job->waiter && !job->abandoned) m_engine.timeline().wake(*job->waiter);
+        if (job->waiter && !job->abandoned) m_core.timeline().wake(*job->waiter);
     }
     m_finished.clear();
 }

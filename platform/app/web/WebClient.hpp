@@ -11,7 +11,7 @@
 
 namespace cc {
 
-class Engine;
+class Core;
 
 // The engine's web requests. Requests start at once in the back end; their
 // results reach the waiting routines through pump(), which the engine calls
@@ -20,7 +20,7 @@ class Engine;
 // that never downloads starts no thread.
 class WebClient {
 public:
-    explicit WebClient(Engine& engine);
+    explicit WebClient(Core& core);
     ~WebClient();
     WebClient(const WebClient&) = delete;
     WebClient& operator=(const WebClient&) = delete;
@@ -43,7 +43,7 @@ public:
     [[nodiscard]] std::size_t pending() const { return m_pending; }
 
 private:
-    Engine& m_engine;
+    Core& m_core;
     WebLimits m_limits;
     std::unique_ptr<WebBackend> m_backend;
     std::vector<std::shared_ptr<WebJob>> m_failedEarly;

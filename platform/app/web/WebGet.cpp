@@ -1,7 +1,7 @@
 #include "platform/app/web/WebGet.hpp"
 
 #include "platform/app/web/WebClient.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 
 namespace cc {
 
@@ -19,8 +19,8 @@ WebResult WebGet::await_resume() {
     return std::move(m_job->result);
 }
 
-WebGet webGet(Engine& engine, std::string url, WebBody body) {
-    return WebGet(engine.web().request(std::move(url), body));
+WebGet webGet(Core& core, std::string url, WebBody body) {
+    return WebGet(core.service<WebClient>().request(std::move(url), body));
 }
 
 }  // namespace cc

@@ -8,9 +8,9 @@
 
 namespace cc {
 
-class Engine;
+class Core;
 
-// `auto r = co_await webGet(engine, url, WebBody::Text);` inside a routine:
+// `auto r = co_await webGet(core, url, WebBody::Text);` inside a routine:
 // the request starts when webGet is called and the routine resumes, on the
 // main thread, in the frame after the answer arrived. If the routine ends
 // first (its component is destroyed), the result is dropped.
@@ -31,6 +31,6 @@ private:
     std::shared_ptr<WebJob> m_job;
 };
 
-[[nodiscard]] WebGet webGet(Engine& engine, std::string url, WebBody body = WebBody::Text);
+[[nodiscard]] WebGet webGet(Core& core, std::string url, WebBody body = WebBody::Text);
 
 }  // namespace cc

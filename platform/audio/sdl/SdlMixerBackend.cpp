@@ -7,7 +7,7 @@
 
 #include <SDL.h>
 
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 
 namespace cc {
 
@@ -28,13 +28,13 @@ std::string clipPath(const std::string& dir, const std::string& name) {
 
 }  // namespace
 
-SdlMixerBackend::SdlMixerBackend(Engine& engine, std::unique_ptr<SdlAudioDevice> device,
+SdlMixerBackend::SdlMixerBackend(Core& core, std::unique_ptr<SdlAudioDevice> device,
                                  std::string soundsDir)
-    : m_engine(engine), m_device(std::move(device)), m_soundsDir(std::move(soundsDir)) {
+    : m_core(core), m_device(std::move(device)), m_soundsDir(std::move(soundsDir)) {
     m_voices.resize(static_cast<std::size_t>(std::max(0, Mix_AllocateChannels(-1))));
     std::error_code ec;
     if (!std::filesystem::is_directory(m_soundsDir, ec))
-        m_engine.log().error("audio: no sounds directory at \"" + m_soundsDir + "\"");
+        m_core.log().error("audio: no sounds directory at \"" + m_soundsDir + "\"");
 }
 
 SdlMixerBackend::~SdlMixerBackend() {
@@ -54,8 +54,8 @@ void SdlMixerBackend::play(AudioChannel channel, const AudioPlay& sound) {
     m_voices[static_cast<std::size_t>(mix)].volume = sound.volume;
     applyVolume(mix);
     if (Mix_PlayChannel(mix, chunk, sound.loop ? -1 : 0) < 0) {
-        m_engine.log().error("audio: cannot play \"" + sound.clip + "\" for \"" + sound.source +
-                             "\": " + Mix_GetError());
+        m_core.log().error("audio: cannot play \"" + sound.clip + "\" for \"" + sound.source +
+                           "\": " + Mix_GetError());
         release(channel);
     }
 }
@@ -93,7 +93,7 @@ Mix_Chunk* SdlMixerBackend::clip(const std::string& name) {
 
     auto fail = [&](const std::string& why) {
         m_failedClips.insert(name);
-        m_engine.log().error(why);
+        m_core.log().error(why);
         return nullptr;
     };
     if (name.empty() || name.find_first_of("/\\") != std::string::npos)
@@ -118,7 +118,7 @@ int SdlMixerBackend::claimMixerChannel(AudioChannel channel) {
         const int wanted = std::max<int>(8, static_cast<int>(m_voices.size()) * 2);
         const int got = Mix_AllocateChannels(wanted);
         if (got <= static_cast<int>(free)) {
-            m_engine.log().error("audio: no mixer channel left (" + std::to_string(got) + ")");
+            m_core.log().error("audio: no mixer channel left (" + std::to_string(got) + ")");
             return -1;
         }
         m_voices.resize(static_cast<std::size_t>(got));
@@ -144,14 +144,14 @@ void SdlMixerBackend::applyVolume(int mix) const {
     Mix_Volume(mix, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
 }
 
-std::unique_ptr<AudioBackend> openSdlAudio(Engine& engine, const std::string& soundsDir) {
+std::unique_ptr<AudioBackend> openSdlAudio(Core& core, const std::string& soundsDir) {
     std::string error;
     auto device = SdlAudioDevice::open(error);
     if (!device) {
-        engine.log().info(kNoAudioDeviceLine);
+        core.log().info(kNoAudioDeviceLine);
         return nullptr;
     }
-    return std::make_unique<SdlMixerBackend>(engine, std::move(device), soundsDir);
+    return std::make_unique<SdlMixerBackend>(core, std::move(device), soundsDir);
 }
 
 }  // namespace cc

@@ -13,7 +13,7 @@
 
 namespace cc {
 
-class Engine;
+class Core;
 
 // Sound through SDL_mixer. Each engine channel that plays holds a mixer
 // channel of its own (more are allocated when all are busy, and a finished
@@ -22,7 +22,7 @@ class Engine;
 // that cannot be loaded logs one error line, once, and plays nothing.
 class SdlMixerBackend : public AudioBackend {
 public:
-    SdlMixerBackend(Engine& engine, std::unique_ptr<SdlAudioDevice> device, std::string soundsDir);
+    SdlMixerBackend(Core& core, std::unique_ptr<SdlAudioDevice> device, std::string soundsDir);
     ~SdlMixerBackend() override;
 
     void play(AudioChannel channel, const AudioPlay& sound) override;
@@ -46,7 +46,7 @@ private:
     void release(AudioChannel channel);
     void applyVolume(int mixerChannel) const;
 
-    Engine& m_engine;
+    Core& m_core;
     std::unique_ptr<SdlAudioDevice> m_device;  // declared first: closes after the clips are freed
     std::string m_soundsDir;
     std::unordered_map<std::string, MixChunk> m_clips;
@@ -63,7 +63,6 @@ inline constexpr std::string_view kNoAudioDeviceLine = "no audio device; the gam
 // Opens the sound device and a mixer back end over it. When no device opens
 // (no sound hardware, a server without audio) it logs kNoAudioDeviceLine and
 // returns null, so the caller keeps the silent back end.
-[[nodiscard]] std::unique_ptr<AudioBackend> openSdlAudio(Engine& engine,
-                                                         const std::string& soundsDir);
+[[nodiscard]] std::unique_ptr<AudioBackend> openSdlAudio(Core& core, const std::string& soundsDir);
 
 }  // namespace cc

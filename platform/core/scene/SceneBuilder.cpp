@@ -2,7 +2,7 @@
 
 #include <typeinfo>
 
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 
 namespace cc::scene {
 
@@ -29,12 +29,11 @@ std::string quoted(const std::string& s) {
 
 }  // namespace
 
-SceneBuilder::SceneBuilder(Engine& engine, std::string file)
-    : m_engine(engine), m_file(std::move(file)) {}
+SceneBuilder::SceneBuilder(Core& core, std::string file) : m_core(core), m_file(std::move(file)) {}
 
 SceneBuilder::~SceneBuilder() {
     // Whatever was not handed over is freed without any lifecycle call.
-    if (!m_roots.empty()) m_engine.graph().discard(m_roots);
+    if (!m_roots.empty()) m_core.graph().discard(m_roots);
 }
 
 void SceneBuilder::error(const std::string& where, const std::string& what) {
@@ -48,7 +47,7 @@ void SceneBuilder::error(const std::string& where, const std::string& what) {
 void SceneBuilder::fail() {
     if (m_droppedErrors > 0)
         m_errors.push_back(m_file + ": and " + std::to_string(m_droppedErrors) + " more errors");
-    m_engine.graph().discard(m_roots);
+    m_core.graph().discard(m_roots);
     m_roots.clear();
     throw SceneError(m_errors);
 }
@@ -84,7 +83,7 @@ StagedScene SceneBuilder::build(const nlohmann::json& document) {
     runAttachHooks();
     if (!m_errors.empty()) fail();
 
-    for (GameObject* root : m_persistentRoots) m_engine.graph().makePersistent(*root);
+    for (GameObject* root : m_persistentRoots) m_core.graph().makePersistent(*root);
     scene.roots = std::move(m_roots);
     m_roots.clear();
     return scene;
@@ -134,7 +133,7 @@ void SceneBuilder::buildObject(const nlohmann::json& def, const Target& at,
     const std::string path = at.path + "/" + (nameProblem.empty() ? name : shownName);
     if (!nameProblem.empty()) error(path, nameProblem);
 
-    GameObject& object = m_engine.graph().createStaged(name);
+    GameObject& object = m_core.graph().createStaged(name);
     if (at.parent)
         object.setParent(at.parent, false);
     else
@@ -224,7 +223,7 @@ void SceneBuilder::readComponent(GameObject& object, const nlohmann::json& def,
         return;
     }
     const auto typeName = def["type"].get<std::string>();
-    const TypeInfo* type = m_engine.types().byName(typeName);
+    const TypeInfo* type = m_core.types().byName(typeName);
     if (!type) {
         error(path, "unknown component type " + quoted(typeName));
         return;
@@ -437,7 +436,7 @@ void SceneBuilder::runAttachHooks() {
         GameObject& object = *b.object;
         for (std::size_t i = 0; i < object.components().size(); ++i) {
             Component& c = *object.components()[i];
-            const TypeInfo* type = m_engine.types().byType(typeid(c));
+            const TypeInfo* type = m_core.types().byType(typeid(c));
             if (!type) continue;
             for (const auto& hook : type->onAttach) {
                 try {

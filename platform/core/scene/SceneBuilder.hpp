@@ -22,7 +22,7 @@ namespace cc::scene {
 // objects are freed unless the build succeeds.
 class SceneBuilder final : public FieldContext {
 public:
-    SceneBuilder(Engine& engine, std::string file);
+    SceneBuilder(Core& core, std::string file);
     ~SceneBuilder() override;
     SceneBuilder(const SceneBuilder&) = delete;
     SceneBuilder& operator=(const SceneBuilder&) = delete;
@@ -30,7 +30,7 @@ public:
     // Throws SceneError with every error found.
     [[nodiscard]] StagedScene build(const nlohmann::json& document);
 
-    [[nodiscard]] Engine& engine() override { return m_engine; }
+    [[nodiscard]] Core& core() override { return m_core; }
     void resolveObject(const nlohmann::json& ref, std::function<void(GameObject&)> bind) override;
 
 private:
@@ -64,7 +64,7 @@ private:
     void error(const std::string& where, const std::string& what);
     [[noreturn]] void fail();
 
-    Engine& m_engine;
+    Core& m_core;
     std::string m_file;
     nlohmann::json m_templates = nlohmann::json::object();
     std::vector<GameObject*> m_roots;

@@ -15,7 +15,7 @@ namespace {
 // Data files hold no object references.
 class DataFileContext : public FieldContext {
 public:
-    Engine& engine() override { throw FieldError("no engine while reading an animation file"); }
+    Core& core() override { throw FieldError("no engine while reading an animation file"); }
     void resolveObject(const nlohmann::json&, std::function<void(GameObject&)>) override {
         throw FieldError("animation files cannot refer to scene objects");
     }

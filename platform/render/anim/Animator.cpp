@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 #include "platform/render/RenderModel.hpp"
 
 namespace cc {
@@ -25,7 +25,7 @@ void Animator::setController(std::shared_ptr<const AnimatorController> c) {
     if (const AnimatorState* s = m_controller->state(start)) {
         enter(*s);
     } else {
-        engine().log().error("Animator on \"" + object().name() + "\": no state \"" + start + "\"");
+        core().log().error("Animator on \"" + object().name() + "\": no state \"" + start + "\"");
     }
 }
 
@@ -39,10 +39,10 @@ void Animator::setControllerName(std::string name) {
 bool Animator::ensureController() {
     if (m_controller) return true;
     if (m_failed || controller.empty()) return false;
-    auto loaded = engine().render().animations().controller(controller);
+    auto loaded = core().service<RenderModel>().animations().controller(controller);
     if (!loaded.value) {
         m_failed = true;
-        engine().log().error("Animator on \"" + object().name() + "\": " + loaded.error);
+        core().log().error("Animator on \"" + object().name() + "\": " + loaded.error);
         return false;
     }
     m_controller = loaded.value;
@@ -60,7 +60,7 @@ void Animator::onEnable() {
 void Animator::play(const std::string& state) {
     if (m_failed) return;
     if (ensureController() && !m_controller->state(state)) {
-        engine().log().error("Animator on \"" + object().name() + "\": no state \"" + state + "\"");
+        core().log().error("Animator on \"" + object().name() + "\": no state \"" + state + "\"");
         return;
     }
     if (!isActiveAndEnabled() || !m_controller) {
@@ -78,7 +78,7 @@ void Animator::setBool(const std::string& name, bool value) {
             return;
         }
     if (m_failed) return;
-    engine().log().error("Animator on \"" + object().name() + "\": no parameter \"" + name + "\"");
+    core().log().error("Animator on \"" + object().name() + "\": no parameter \"" + name + "\"");
 }
 
 bool Animator::getBool(const std::string& name) const {
@@ -134,8 +134,8 @@ void Animator::applyCurves(float clipTime) {
                          "\" has nothing for the curve to animate" +
                          (curve.component.empty() ? "" : " (" + curve.component + ")")
                    : "no child at path \"" + curve.path + "\"";
-        engine().log().error("Animator on \"" + object().name() + "\", state \"" + m_state->name +
-                             "\": " + what);
+        core().log().error("Animator on \"" + object().name() + "\", state \"" + m_state->name +
+                           "\": " + what);
     }
 }
 
@@ -164,21 +164,21 @@ void Animator::fire(const AnimationEvent& event) {
     std::vector<std::pair<Component*, const OperationInfo*>> receivers;
     for (const auto& c : object().components()) {
         const Component& component = *c;
-        const TypeInfo* type = engine().types().byType(typeid(component));
+        const TypeInfo* type = core().types().byType(typeid(component));
         const OperationInfo* op = type ? type->operation(event.operation) : nullptr;
         if (op && !c->removed()) receivers.emplace_back(c.get(), op);
     }
     if (receivers.empty()) {
-        engine().log().error("Animator on \"" + object().name() +
-                             "\": no component has operation \"" + event.operation +
-                             "\" for the event of state \"" + m_state->name + "\"");
+        core().log().error("Animator on \"" + object().name() +
+                           "\": no component has operation \"" + event.operation +
+                           "\" for the event of state \"" + m_state->name + "\"");
         return;
     }
     for (const auto& receiver : receivers) {
         Component* c = receiver.first;
         const OperationInfo* op = receiver.second;
-        engine().guard(c, event.operation,
-                       [&] { op->call(*c, convertArg(event.argument, op->arg)); });
+        core().guard(c, event.operation,
+                     [&] { op->call(*c, convertArg(event.argument, op->arg)); });
     }
 }
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "platform/app/App.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/render/Camera.hpp"
@@ -53,12 +53,12 @@ SDL_FRect toSdl(Rect r) {
 
 }  // namespace
 
-FrameDrawer::FrameDrawer(Engine& engine, SDL_Renderer& renderer)
-    : m_engine(engine),
+FrameDrawer::FrameDrawer(Core& core, SDL_Renderer& renderer)
+    : m_core(core),
       m_renderer(renderer),
-      m_textures(renderer, engine.log()),
-      m_text(std::make_unique<TextRenderer>(renderer, engine.log())) {
-    m_textures.setPictureStore(&engine.render().pictures());
+      m_textures(renderer, core.log()),
+      m_text(std::make_unique<TextRenderer>(renderer, core.log())) {
+    m_textures.setPictureStore(&core.service<RenderModel>().pictures());
 }
 
 FrameDrawer::~FrameDrawer() = default;
@@ -82,7 +82,7 @@ TextureStats FrameDrawer::textureStats() const {
 }
 
 void FrameDrawer::draw() {
-    m_screen = m_engine.app().screenSize();
+    m_screen = m_core.service<App>().screenSize();
     m_textures.beginFrame();
     m_text->beginFrame();
     SDL_RenderSetClipRect(&m_renderer, nullptr);
@@ -91,7 +91,7 @@ void FrameDrawer::draw() {
                            toByte(kLetterbox.b), 255);
     SDL_RenderClear(&m_renderer);
 
-    const Camera* camera = m_engine.render().findMainCamera();
+    const Camera* camera = m_core.service<RenderModel>().findMainCamera();
     m_camera = camera;
     float pixelsPerUnit = 0;
     if (camera) {
@@ -115,7 +115,7 @@ void FrameDrawer::draw() {
     for (std::size_t i = 0; i < m_topLayers.size(); ++i) {
         SDL_RenderSetClipRect(&m_renderer, nullptr);
         SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_BLEND);
-        m_engine.guard("draw the top layer", [&] { m_topLayers[i].second(m_renderer); });
+        m_core.guard("draw the top layer", [&] { m_topLayers[i].second(m_renderer); });
     }
 }
 
@@ -173,7 +173,7 @@ void FrameDrawer::copy(SDL_Texture& texture, Rect dst, float angle, bool flipX, 
 void FrameDrawer::drawWorld(float pixelsPerUnit) {
     m_items.clear();
     std::size_t order = 0;
-    m_engine.graph().forEachObject([&](GameObject& o) {
+    m_core.graph().forEachObject([&](GameObject& o) {
         ++order;
         if (!o.activeInHierarchy()) return;
         for (const auto& c : o.components())
@@ -197,9 +197,9 @@ void FrameDrawer::drawSprite(const SpriteRenderer& renderer, float pixelsPerUnit
     const float w = std::fabs(size.x * scale.x) * pixelsPerUnit;
     const float h = std::fabs(size.y * scale.y) * pixelsPerUnit;
     if (!(w >= 0.5f && h >= 0.5f)) return;
-    const Vec2 natural = m_engine.render().sprites().naturalSize(renderer.sprite);
+    const Vec2 natural = m_core.service<RenderModel>().sprites().naturalSize(renderer.sprite);
     const float aspect = natural.y > 0 ? natural.x / natural.y : 1;
-    const TextureRef t = m_textures.sprite(m_engine.render().sprites().directory(),
+    const TextureRef t = m_textures.sprite(m_core.service<RenderModel>().sprites().directory(),
                                            renderer.sprite.name, w, h, aspect);
     if (!t.texture) return;
     const Vec2 c = m_camera->worldToScreen(o.position(), m_screen);
@@ -210,7 +210,7 @@ void FrameDrawer::drawSprite(const SpriteRenderer& renderer, float pixelsPerUnit
 }
 
 void FrameDrawer::drawUi() {
-    for (UiGraphic* g : m_engine.render().ui().graphicsInDrawOrder()) drawGraphic(*g);
+    for (UiGraphic* g : m_core.service<RenderModel>().ui().graphicsInDrawOrder()) drawGraphic(*g);
 }
 
 void FrameDrawer::drawGraphic(UiGraphic& graphic) {
@@ -226,7 +226,7 @@ void FrameDrawer::drawGraphic(UiGraphic& graphic) {
         flipX = (o.lossyScale().x < 0) != (root.lossyScale().x < 0);
         flipY = (o.lossyScale().y < 0) != (root.lossyScale().y < 0);
     }
-    const std::string& directory = m_engine.render().sprites().directory();
+    const std::string& directory = m_core.service<RenderModel>().sprites().directory();
     if (auto* image = dynamic_cast<Image*>(&graphic)) {
         const float fill = clamp01(image->fillAmount);
         if (fill <= 0) return;
@@ -235,7 +235,7 @@ void FrameDrawer::drawGraphic(UiGraphic& graphic) {
             fillRect(part, color);
             return;
         }
-        const Vec2 natural = m_engine.render().sprites().naturalSize(image->sprite);
+        const Vec2 natural = m_core.service<RenderModel>().sprites().naturalSize(image->sprite);
         const TextureRef t =
             m_textures.sprite(directory, image->sprite.name, rect.width, rect.height,
                               natural.y > 0 ? natural.x / natural.y : 1);
@@ -252,15 +252,15 @@ void FrameDrawer::drawGraphic(UiGraphic& graphic) {
     } else if (auto* text = dynamic_cast<Text*>(&graphic)) {
         float scale = 1;
         if (const Canvas* canvas = canvasOf(o))
-            scale = placeCanvas(*canvas, uiViewport(m_engine)).scale;
+            scale = placeCanvas(*canvas, uiViewport(m_core)).scale;
         m_text->draw(text->text, static_cast<int>(std::lround(text->fontSize * scale)), rect,
                      text->alignment, color);
     }
 }
 
 void FrameDrawer::drawOverlay() {
-    const std::string& directory = m_engine.render().sprites().directory();
-    for (const OverlayCommand& c : m_engine.render().overlay().commands()) {
+    const std::string& directory = m_core.service<RenderModel>().sprites().directory();
+    for (const OverlayCommand& c : m_core.service<RenderModel>().overlay().commands()) {
         if (c.kind == OverlayCommand::Kind::Texture) {
             if (c.texture.isSolid()) {
                 fillRect(c.rect, times(c.texture.color, c.tint));
@@ -295,14 +295,14 @@ SDL_Texture* FrameDrawer::star() {
     if (m_star)
         prepareTexture(*m_star);
     else
-        m_engine.log().error(std::string("sparkles cannot be drawn: ") + SDL_GetError());
+        m_core.log().error(std::string("sparkles cannot be drawn: ") + SDL_GetError());
     return m_star.get();
 }
 
 void FrameDrawer::drawParticles(float pixelsPerUnit) {
     std::vector<const ParticleEffect*>& effects = m_effects;
     effects.clear();
-    m_engine.graph().forEachObject([&](GameObject& o) {
+    m_core.graph().forEachObject([&](GameObject& o) {
         if (!o.activeInHierarchy()) return;
         for (const auto& c : o.components())
             if (auto* e = dynamic_cast<ParticleEffect*>(c.get());
@@ -329,7 +329,7 @@ void FrameDrawer::drawParticles(float pixelsPerUnit) {
 }
 
 void FrameDrawer::drawDebug() {
-    const Camera* camera = m_engine.render().findMainCamera();
+    const Camera* camera = m_core.service<RenderModel>().findMainCamera();
     std::vector<std::string> lines;
     char buffer[160];
     std::snprintf(buffer, sizeof buffer, "%.1f fps  %.2f ms", static_cast<double>(m_stats.fps),
@@ -340,16 +340,18 @@ void FrameDrawer::drawDebug() {
                   static_cast<double>(t.bytes) / (1 << 20),
                   static_cast<double>(t.budget) / (1 << 20));
     lines.emplace_back(buffer);
-    if (GameObject* hand = m_engine.graph().find("HandIndication")) {
+    if (GameObject* hand = m_core.graph().find("HandIndication")) {
         const Animator* animator = hand->get<Animator>();
         const std::string state = animator ? animator->currentState() : "no animator";
         lines.push_back("HandIndication: " + (state.empty() ? std::string("no state") : state));
     }
     if (camera) {
         std::vector<const GameObject*> under;
-        const Vec3 pointer = m_engine.render().screenToWorld(m_engine.input().pointerPosition());
-        if (const GameObject* top = m_engine.physics().objectAt(pointer)) under.push_back(top);
-        m_engine.graph().forEachObject([&](GameObject& o) {
+        const Vec3 pointer =
+            m_core.service<RenderModel>().screenToWorld(m_core.service<Input>().pointerPosition());
+        if (const GameObject* top = m_core.service<Physics>().objectAt(pointer))
+            under.push_back(top);
+        m_core.graph().forEachObject([&](GameObject& o) {
             if (!o.activeInHierarchy()) return;
             for (const auto& c : o.components()) {
                 const auto* collider = dynamic_cast<const Collider*>(c.get());

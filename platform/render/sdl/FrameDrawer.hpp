@@ -14,7 +14,7 @@ struct SDL_Renderer;
 namespace cc {
 
 class Camera;
-class Engine;
+class Core;
 class ParticleEffect;
 class SpriteRenderer;
 class TextRenderer;
@@ -33,7 +33,7 @@ class FrameDrawer {
 public:
     using TopLayer = std::function<void(SDL_Renderer&)>;
 
-    FrameDrawer(Engine& engine, SDL_Renderer& renderer);
+    FrameDrawer(Core& core, SDL_Renderer& renderer);
     ~FrameDrawer();
     FrameDrawer(const FrameDrawer&) = delete;
     FrameDrawer& operator=(const FrameDrawer&) = delete;
@@ -73,7 +73,7 @@ private:
               const Rect* srcFraction = nullptr);
     [[nodiscard]] SDL_Texture* star();
 
-    Engine& m_engine;
+    Core& m_core;
     SDL_Renderer& m_renderer;
     TextureCache m_textures;
     std::unique_ptr<TextRenderer> m_text;

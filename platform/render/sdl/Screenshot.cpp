@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/app/App.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 #include "platform/render/sdl/FrameDrawer.hpp"
 
 namespace cc {
@@ -21,7 +21,7 @@ std::string writePng(SDL_Surface& surface, const std::string& path) {
 
 }  // namespace
 
-HeadlessCanvas::HeadlessCanvas(Engine& engine) : m_engine(engine) {}
+HeadlessCanvas::HeadlessCanvas(Core& core) : m_core(core) {}
 
 HeadlessCanvas::~HeadlessCanvas() {
     // The drawer's textures belong to the renderer: they go first.
@@ -30,7 +30,7 @@ HeadlessCanvas::~HeadlessCanvas() {
 }
 
 std::string HeadlessCanvas::prepare() {
-    const Vec2 size = m_engine.app().screenSize();
+    const Vec2 size = m_core.service<App>().screenSize();
     if (m_drawer && size.x == m_size.x && size.y == m_size.y) return {};
     const int w = static_cast<int>(std::lround(size.x));
     const int h = static_cast<int>(std::lround(size.y));
@@ -43,7 +43,7 @@ std::string HeadlessCanvas::prepare() {
     if (!m_surface) return std::string("cannot make a surface: ") + SDL_GetError();
     m_renderer.reset(SDL_CreateSoftwareRenderer(m_surface.get()));
     if (!m_renderer) return std::string("cannot make a software renderer: ") + SDL_GetError();
-    m_drawer = std::make_unique<FrameDrawer>(m_engine, *m_renderer);
+    m_drawer = std::make_unique<FrameDrawer>(m_core, *m_renderer);
     if (m_setup) m_setup(*m_drawer);
     m_size = size;
     return {};
@@ -61,8 +61,8 @@ std::string HeadlessCanvas::saveScreenshot(const std::string& path) {
     return writePng(*m_surface, path);
 }
 
-std::string saveScreenshot(Engine& engine, const std::string& path) {
-    HeadlessCanvas canvas(engine);
+std::string saveScreenshot(Core& core, const std::string& path) {
+    HeadlessCanvas canvas(core);
     return canvas.saveScreenshot(path);
 }
 

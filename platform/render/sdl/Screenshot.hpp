@@ -10,7 +10,7 @@
 
 namespace cc {
 
-class Engine;
+class Core;
 class FrameDrawer;
 
 // A software renderer drawing into a surface of the screen's size: frames
@@ -19,7 +19,7 @@ class FrameDrawer;
 // takes many screenshots rasterises each sprite once.
 class HeadlessCanvas {
 public:
-    explicit HeadlessCanvas(Engine& engine);
+    explicit HeadlessCanvas(Core& core);
     ~HeadlessCanvas();
     HeadlessCanvas(const HeadlessCanvas&) = delete;
     HeadlessCanvas& operator=(const HeadlessCanvas&) = delete;
@@ -39,7 +39,7 @@ public:
 private:
     std::string prepare();
 
-    Engine& m_engine;
+    Core& m_core;
     Vec2 m_size;
     SurfacePtr m_surface;
     RendererPtr m_renderer;
@@ -49,7 +49,7 @@ private:
 
 // One screenshot through a HeadlessCanvas made for it (prefer keeping a
 // HeadlessCanvas for repeated shots). An error text, empty on success.
-std::string saveScreenshot(Engine& engine, const std::string& path);
+std::string saveScreenshot(Core& core, const std::string& path);
 
 // The renderer's current target as a PNG; call it after drawing and before
 // presenting. An error text, empty on success.

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 
 namespace cc {
 
@@ -20,15 +20,15 @@ void Button::click() {
     // Copies: an action may change this button's bindings or destroy it.
     const std::vector<ButtonAction> actions = onClick;
     const auto listeners = m_listeners;
-    Engine& e = engine();
+    Core& e = core();
     for (const ButtonAction& action : actions)
         e.guard(this, "onClick " + action.operation, [&] { run(action); });
     for (const auto& listener : listeners) e.guard(this, "onClick", [&] { listener(); });
 }
 
 void Button::run(const ButtonAction& action) {
-    GameObject& target = engine().find(action.target);
-    const TypeInfo* type = engine().types().byName(action.component);
+    GameObject& target = core().find(action.target);
+    const TypeInfo* type = core().types().byName(action.component);
     if (!type) throw MissingObject("no component type \"" + action.component + "\"");
     Component* component = nullptr;
     for (const auto& c : target.components())

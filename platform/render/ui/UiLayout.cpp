@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/app/App.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/RenderModel.hpp"
 #include "platform/render/ui/Canvas.hpp"
@@ -12,9 +12,10 @@
 
 namespace cc {
 
-Rect uiViewport(Engine& engine) {
-    const Vec2 screen = engine.app().screenSize();
-    if (const Camera* camera = engine.render().findMainCamera()) return camera->viewport(screen);
+Rect uiViewport(Core& core) {
+    const Vec2 screen = core.service<App>().screenSize();
+    if (const Camera* camera = core.service<RenderModel>().findMainCamera())
+        return camera->viewport(screen);
     return {0, 0, screen.x, screen.y};
 }
 
@@ -54,7 +55,7 @@ Rect canvasToScreen(Rect r, const CanvasPlacement& placement) {
 Rect screenRect(const UiGraphic& graphic) {
     const Canvas* canvas = canvasOf(graphic.object());
     if (!canvas) return {0, 0, 0, 0};
-    return canvasToScreen(canvasRect(graphic), placeCanvas(*canvas, uiViewport(graphic.engine())));
+    return canvasToScreen(canvasRect(graphic), placeCanvas(*canvas, uiViewport(graphic.core())));
 }
 
 }  // namespace cc

@@ -5,7 +5,7 @@
 namespace cc {
 
 class Canvas;
-class Engine;
+class Core;
 class GameObject;
 class UiGraphic;
 
@@ -18,7 +18,7 @@ struct CanvasPlacement {
 
 // The main camera's letterboxed viewport, or the whole screen when the scene
 // has no camera (a UI-only scene still works).
-[[nodiscard]] Rect uiViewport(Engine& engine);
+[[nodiscard]] Rect uiViewport(Core& core);
 [[nodiscard]] CanvasPlacement placeCanvas(const Canvas& canvas, Rect viewport);
 
 // The element's rectangle in canvas units (x, y is the bottom-left corner,

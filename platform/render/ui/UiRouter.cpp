@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/app/App.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 #include "platform/render/ui/Button.hpp"
 #include "platform/render/ui/Canvas.hpp"
 #include "platform/render/ui/UiGraphic.hpp"
@@ -24,7 +24,7 @@ void collect(GameObject& object, std::vector<UiGraphic*>& out) {
 
 std::vector<UiGraphic*> UiRouter::graphicsInDrawOrder() const {
     std::vector<Canvas*> canvases;
-    m_engine.graph().forEachObject([&](GameObject& o) {
+    m_core.graph().forEachObject([&](GameObject& o) {
         if (!o.activeInHierarchy()) return;
         auto* canvas = o.get<Canvas>();
         if (!canvas || !canvas->isActiveAndEnabled()) return;
@@ -43,7 +43,7 @@ std::vector<UiGraphic*> UiRouter::graphicsInDrawOrder() const {
 UiGraphic* UiRouter::hitTest(Vec2 screen) const {
     const std::vector<UiGraphic*> graphics = graphicsInDrawOrder();
     if (graphics.empty()) return nullptr;
-    const Rect viewport = uiViewport(m_engine);
+    const Rect viewport = uiViewport(m_core);
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         UiGraphic* g = *it;
         if (!g->raycastTarget) continue;
@@ -65,7 +65,7 @@ Button* UiRouter::buttonFor(const UiGraphic& graphic) {
 }
 
 Button* UiRouter::pressedButton() const {
-    return dynamic_cast<Button*>(m_engine.graph().resolve(m_pressed));
+    return dynamic_cast<Button*>(m_core.graph().resolve(m_pressed));
 }
 
 void UiRouter::clearPress() {
@@ -74,7 +74,7 @@ void UiRouter::clearPress() {
 }
 
 bool UiRouter::route() {
-    Input& input = m_engine.input();
+    Input& input = m_core.service<Input>();
     const Vec2 at = input.pointerPosition();
     if (input.wentDown()) {
         clearPress();

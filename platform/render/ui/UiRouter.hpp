@@ -8,7 +8,7 @@
 namespace cc {
 
 class Button;
-class Engine;
+class Core;
 class UiGraphic;
 
 // The UI's share of the pointer. A press lands on the topmost visible
@@ -18,7 +18,7 @@ class UiGraphic;
 // non-interactable button's graphic still blocks what lies behind it.
 class UiRouter {
 public:
-    explicit UiRouter(Engine& engine) : m_engine(engine) {}
+    explicit UiRouter(Core& core) : m_core(core) {}
 
     // Every visible graphic, bottom first: canvases by sorting order (ties in
     // hierarchy order), then each canvas's tree depth first.
@@ -35,7 +35,7 @@ public:
 private:
     void clearPress();
 
-    Engine& m_engine;
+    Core& m_core;
     ComponentId m_pressed;
     bool m_ownsPress = false;
 };

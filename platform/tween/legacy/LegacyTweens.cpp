@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "platform/core/Engine.hpp"
+#include "platform/core/Core.hpp"
 #include "platform/core/GameObject.hpp"
 
 namespace cc {
@@ -37,7 +37,7 @@ bool isSeconds(float v) {
 
 }  // namespace
 
-LegacyTweens::LegacyTweens(Engine& engine) : m_engine(engine) {
+LegacyTweens::LegacyTweens(Core& core) : m_core(core) {
     m_tweens.reserve(128);
 }
 
@@ -68,8 +68,8 @@ std::optional<LegacyTweens::Settings> LegacyTweens::parse(Kind kind, const GameO
     const std::string_view method = kind == Kind::Move ? "moveTo" : "rotateTo";
     const std::string_view goalKey = kind == Kind::Move ? "position" : "z";
     const auto fail = [&](const std::string& why) -> std::optional<Settings> {
-        m_engine.log().error("tween " + std::string(method) + " on \"" + object.name() +
-                             "\": " + why + "; not started");
+        m_core.log().error("tween " + std::string(method) + " on \"" + object.name() +
+                           "\": " + why + "; not started");
         return std::nullopt;
     };
     const auto wrongType = [&](const LegacyArg& arg, std::string_view wanted) {
@@ -191,7 +191,7 @@ void LegacyTweens::advance(float dt) {
     const Ticks ticks = toTicks(dt);
     for (Entry& entry : m_tweens) {
         if (entry.dead || entry.paused) continue;
-        GameObject* object = m_engine.graph().get(entry.object);
+        GameObject* object = m_core.graph().get(entry.object);
         if (!object || object->destroyed()) {
             entry.dead = true;
             continue;

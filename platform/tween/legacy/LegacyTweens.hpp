@@ -15,7 +15,7 @@
 
 namespace cc {
 
-class Engine;
+class Core;
 class GameObject;
 
 // The older tweening library, driven by a table of named arguments:
@@ -30,7 +30,7 @@ class GameObject;
 // die silently with it.
 class LegacyTweens {
 public:
-    explicit LegacyTweens(Engine& engine);
+    explicit LegacyTweens(Core& core);
     ~LegacyTweens();
     LegacyTweens(const LegacyTweens&) = delete;
     LegacyTweens& operator=(const LegacyTweens&) = delete;
@@ -83,7 +83,7 @@ private:
     static void write(const Entry& entry, GameObject& object, float eased);
     void setPaused(const GameObject& object, bool paused);
 
-    Engine& m_engine;
+    Core& m_core;
     std::vector<Entry> m_tweens;  // in creation order
 };
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/app/App.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/engine/Engine.hpp"
 
 namespace {
 

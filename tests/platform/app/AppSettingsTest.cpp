@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/App.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/app/App.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 
 namespace {
 

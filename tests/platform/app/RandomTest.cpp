@@ -7,7 +7,7 @@
 
 #include "platform/app/App.hpp"
 #include "platform/app/Random.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 
 namespace {
 

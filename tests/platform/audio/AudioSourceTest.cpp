@@ -7,7 +7,7 @@
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 
 namespace {
 
@@ -276,7 +276,7 @@ TEST_F(AudioSourceTest, ASourceWithoutAClipLogsOneErrorAndPlaysNothing) {
 TEST_F(AudioSourceTest, PlaySoundFindsTheSourceByItsObjectName) {
     source("DropSound1", "drop");
     source("DropSound2", "drop");
-    cc::playSound(engine, "DropSound2");
+    cc::playSound(engine.core(), "DropSound2");
     EXPECT_EQ(playedBy(), std::vector<std::string>{"drop@DropSound2"});
 }
 
@@ -285,10 +285,10 @@ TEST_F(AudioSourceTest, PlaySoundOnAMissingObjectOrSourceThrowsMissingObject) {
     source("Hidden", "drop").object().setActive(false);
     for (const char* name : {"Nowhere", "Silent", "Hidden"}) {
         SCOPED_TRACE(name);
-        EXPECT_THROW(cc::playSound(engine, name), cc::MissingObject);
+        EXPECT_THROW(cc::playSound(engine.core(), name), cc::MissingObject);
     }
     // Inside game code the engine's guard turns that into one error line.
-    EXPECT_FALSE(engine.guard("tap", [&] { cc::playSound(engine, "Nowhere"); }));
+    EXPECT_FALSE(engine.guard("tap", [&] { cc::playSound(engine.core(), "Nowhere"); }));
     EXPECT_EQ(engine.log().errorCount(), 1u);
     EXPECT_TRUE(silent.plays().empty());
 }

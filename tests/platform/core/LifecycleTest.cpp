@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/engine/Engine.hpp"
 
 namespace {
 
@@ -80,7 +80,7 @@ TEST_F(LifecycleTest, EnablingAndDisablingCallsEnableAndDisable) {
 TEST_F(LifecycleTest, AttachedDuringUpdateStartsAtOnceAndUpdatesNextFrame) {
     struct Spawner : cc::Component {
         void update() override {
-            if (!done) object().engine().graph().create("B").add<Probe>();
+            if (!done) object().core().graph().create("B").add<Probe>();
             done = true;
         }
         bool done = false;

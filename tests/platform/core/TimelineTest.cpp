@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/Physics.hpp"
@@ -261,7 +261,7 @@ TEST(ColliderBounds, BoundsOfMergesEveryLiveCollider) {
 class NoReferences : public FieldContext {
 public:
     explicit NoReferences(Engine& engine) : m_engine(engine) {}
-    Engine& engine() override { return m_engine; }
+    Core& core() override { return m_engine.core(); }
     void resolveObject(const nlohmann::json&, std::function<void(GameObject&)>) override {
         throw FieldError("no references here");
     }

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Engine.hpp"
 #include "platform/core/Reflect.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/physics/RequireCollider.hpp"
 
 namespace cc::test {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/app/Input.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/Physics.hpp"

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/render/RenderModel.hpp"
 #include "platform/render/SpriteRenderer.hpp"

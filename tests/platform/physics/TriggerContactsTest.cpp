@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/physics/Physics.hpp"

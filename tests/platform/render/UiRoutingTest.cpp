@@ -224,7 +224,7 @@ TEST_F(ButtonClicks, ActionsReadFromSceneDataRunInOrderOnReleaseInside) {
     ASSERT_NE(field, nullptr);
     struct NoRefs : cc::FieldContext {
         cc::Engine* e;
-        cc::Engine& engine() override { return *e; }
+        cc::Core& core() override { return e->core(); }
         void resolveObject(const nlohmann::json&, std::function<void(cc::GameObject&)>) override {}
     } ctx;
     ctx.e = &ui.engine;
@@ -248,7 +248,7 @@ TEST_F(ButtonClicks, BadActionDataIsAFieldError) {
     const auto* field = ui.engine.types().byName("Button")->field("onClick");
     struct NoRefs : cc::FieldContext {
         cc::Engine* e;
-        cc::Engine& engine() override { return *e; }
+        cc::Core& core() override { return e->core(); }
         void resolveObject(const nlohmann::json&, std::function<void(cc::GameObject&)>) override {}
     } ctx;
     ctx.e = &ui.engine;

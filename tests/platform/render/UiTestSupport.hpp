@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "platform/app/App.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/RenderModel.hpp"
 #include "platform/render/ui/Button.hpp"
 #include "platform/render/ui/Canvas.hpp"
 #include "platform/render/ui/Image.hpp"
+#include "platform/testing/DragProbe.hpp"
 
 namespace cc::test {
 
@@ -37,6 +38,7 @@ public:
 
 inline void registerTestTypes(TypeRegistry& registry) {
     registry.add<Receiver>();
+    registry.add<DragProbe>();
 }
 
 // A main camera and a canvas, on a 1500 x 1000 screen unless told otherwise.

@@ -143,7 +143,7 @@ TEST_P(SceneErrors, NameFilePathAndFieldAndFreeEverything) {
     const std::string path = writeScene(GetParam().label, GetParam().scene);
     const std::size_t before = engine.graph().objectCount();
     try {
-        (void)cc::buildScene(engine, path);
+        (void)cc::buildScene(engine.core(), path);
         FAIL() << "the scene loaded";
     } catch (const cc::SceneError& e) {
         ASSERT_FALSE(e.errors().empty());
@@ -162,7 +162,7 @@ TEST(SceneErrorsCollected, EveryProblemOfTheFileIsReportedAtOnce) {
         {"name": "A", "postion": [1, 2], "components": [{"type": "Probe", "count": 1.5, "target": "Nope"}]},
         {"name": "B", "components": [{"type": "Nope"}]}]})");
     try {
-        (void)cc::buildScene(engine, path);
+        (void)cc::buildScene(engine.core(), path);
         FAIL() << "the scene loaded";
     } catch (const cc::SceneError& e) {
         const std::vector<std::string> expected = {
@@ -178,7 +178,7 @@ TEST(SceneErrorsCollected, EveryProblemOfTheFileIsReportedAtOnce) {
 TEST(SceneErrorsCollected, MissingFileIsOneError) {
     cc::Engine engine(sceneTest::registerTypes);
     try {
-        (void)cc::buildScene(engine, fixture("no-such-scene.json"));
+        (void)cc::buildScene(engine.core(), fixture("no-such-scene.json"));
         FAIL() << "the scene loaded";
     } catch (const cc::SceneError& e) {
         EXPECT_EQ(std::string(e.what()),

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Engine.hpp"
 #include "platform/core/Reflect.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/render/Sprite.hpp"
 
 // Small component types that the scene tests register with their engine.

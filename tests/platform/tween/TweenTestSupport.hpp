@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/tween/legacy/LegacyTweens.hpp"
 

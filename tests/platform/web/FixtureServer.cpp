@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "platform/app/web/WebClient.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 
 namespace cc::testing {
 

@@ -7,8 +7,8 @@
 #include "platform/app/App.hpp"
 #include "platform/app/web/WebClient.hpp"
 #include "platform/app/web/WebGet.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/core/Reflect.hpp"
+#include "platform/engine/Engine.hpp"
 #include "tests/platform/web/FixtureServer.hpp"
 
 namespace {
@@ -30,7 +30,7 @@ public:
 
 private:
     cc::Routine run(std::string url, WebBody body) {
-        WebResult r = co_await cc::webGet(engine(), url, body);
+        WebResult r = co_await cc::webGet(core(), url, body);
         resumed = true;
         result = std::move(r);
     }

@@ -8,9 +8,9 @@
 #include "platform/ads/AdHost.hpp"
 #include "platform/ads/StandInFirstNetwork.hpp"
 #include "platform/ads/StandInSecondNetwork.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/engine/Engine.hpp"
 #include "services/ads/AdCalls.hpp"
 #include "services/analytics/GameConstants.hpp"
 

@@ -9,8 +9,8 @@
 #include "game/GameTypes.hpp"
 #include "platform/analytics/InstalledSdk.hpp"
 #include "platform/analytics/StandInSdk.hpp"
-#include "platform/core/Engine.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/engine/Engine.hpp"
 #include "services/analytics/AnalyticsInit.hpp"
 #include "tests/platform/analytics/AnalyticsTestSupport.hpp"
 

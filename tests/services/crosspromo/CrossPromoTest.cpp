@@ -7,7 +7,7 @@
 #include "game/GameTypes.hpp"
 #include "platform/app/App.hpp"
 #include "platform/app/web/WebClient.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/render/RenderModel.hpp"
 #include "platform/render/sdl/PictureDecoder.hpp"
 #include "platform/render/ui/Button.hpp"

@@ -21,7 +21,7 @@
 #include "platform/audio/AudioSource.hpp"
 #include "platform/audio/sdl/SdlMixerBackend.hpp"
 #include "platform/audio/sdl/SoundsDirectory.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "tests/platform/audio/sdl/ToneFile.hpp"
 
 namespace {
@@ -69,7 +69,7 @@ protected:
         cctest::writeTone(dir / "long.wav", 4.0);
         cctest::writeTone(dir / "short.wav", 0.05);
         std::ofstream(dir / "broken.wav") << "RIFF, but not really a wave file";
-        auto opened = cc::openSdlAudio(engine, dir.string());
+        auto opened = cc::openSdlAudio(engine.core(), dir.string());
         ASSERT_NE(opened, nullptr) << "the dummy driver should open";
         mixer = dynamic_cast<cc::SdlMixerBackend*>(opened.get());
         ASSERT_NE(mixer, nullptr);
@@ -250,7 +250,7 @@ TEST(SdlAudioOpen, WithoutADeviceItLogsOneLineAndLeavesTheSilentBackEnd) {
     AudioDriver driver("bogus");
     cc::Engine engine;
     engine.log().setEcho(false);
-    EXPECT_EQ(cc::openSdlAudio(engine, "anywhere"), nullptr);
+    EXPECT_EQ(cc::openSdlAudio(engine.core(), "anywhere"), nullptr);
     const auto lines = engine.log().lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text, cc::kNoAudioDeviceLine);
@@ -263,7 +263,7 @@ TEST(SdlAudioOpen, AMissingSoundsDirectoryIsReportedOnce) {
     AudioDriver driver("dummy");
     cc::Engine engine;
     engine.log().setEcho(false);
-    auto backend = cc::openSdlAudio(engine, "/no/such/sounds");
+    auto backend = cc::openSdlAudio(engine.core(), "/no/such/sounds");
     ASSERT_NE(backend, nullptr);
     EXPECT_EQ(engine.log().count("audio: no sounds directory at \"/no/such/sounds\""), 1u);
     backend->play(1, {"pickup", "Hand", 1, false});
@@ -285,7 +285,7 @@ TEST(SdlAudioOutput, WhatIsPlayedReachesTheDeviceUnlessMuted) {
             AudioDriver driver("disk");
             cc::Engine engine;
             engine.log().setEcho(false);
-            auto backend = cc::openSdlAudio(engine, dir.string());
+            auto backend = cc::openSdlAudio(engine.core(), dir.string());
             ASSERT_NE(backend, nullptr);
             backend->setMuted(muted);
             backend->play(1, {"tone", "Speaker", 1, false});

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/app/App.hpp"
-#include "platform/core/Engine.hpp"
+#include "platform/engine/Engine.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/RenderModel.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -80,7 +80,7 @@ public:
 
     Engine engine;
     Camera* camera = nullptr;
-    HeadlessCanvas canvas{engine};
+    HeadlessCanvas canvas{engine.core()};
 };
 
 }  // namespace cc::test

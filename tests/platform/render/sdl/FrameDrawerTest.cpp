@@ -288,7 +288,7 @@ TEST(Screenshot, WritesThePngAtScreenSizeAndReportsABadPath) {
     EXPECT_EQ(png->h, 200);
     std::filesystem::remove(path);
     EXPECT_NE(f.canvas.saveScreenshot("/no/such/dir/x.png"), "");
-    EXPECT_NE(saveScreenshot(f.engine, ""), "");
+    EXPECT_NE(saveScreenshot(f.engine.core(), ""), "");
     f.engine.app().setScreenSize({0, 0});
     EXPECT_NE(f.canvas.saveScreenshot(path.string()), "") << "a zero screen is an error";
 }

@@ -1,11 +1,10 @@
-#include "platform/core/EngineTypes.hpp"
+#include "platform/engine/EngineTypes.hpp"
 
 #include "platform/ads/AdHost.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/TypeRegistry.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/render/RenderModel.hpp"
-#include "platform/testing/DragProbe.hpp"
 
 namespace cc {
 
@@ -13,7 +12,6 @@ void registerEngineTypes(TypeRegistry& registry) {
     registerRenderTypes(registry);
     registerPhysicsTypes(registry);
     registerAudioTypes(registry);
-    registry.add<DragProbe>();
     registry.add<ads::AdHost>();
 }
 

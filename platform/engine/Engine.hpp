@@ -1,17 +1,14 @@
 #pragma once
 
-#include <exception>
+#include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-#include "platform/core/Lifecycle.hpp"
-#include "platform/core/Log.hpp"
-#include "platform/core/SceneGraph.hpp"
-#include "platform/core/Time.hpp"
-#include "platform/core/Timeline.hpp"
-#include "platform/core/TypeRegistry.hpp"
+#include "platform/app/PointerTakers.hpp"
+#include "platform/core/Core.hpp"
 
 namespace cc {
 
@@ -25,8 +22,9 @@ class SceneManager;
 class Tweens;
 class WebClient;
 
-// The engine: owns the scene graph and every subsystem, and runs one frame
-// at a time in a fixed order (see step()).
+// The engine: the core and every subsystem above it, composed, and one frame
+// run at a time in a fixed order (see step()). Game code reaches it through
+// Component::engine().
 class Engine {
 public:
     // `registerTypes` adds the game's component types to the registry.
@@ -35,12 +33,13 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    [[nodiscard]] Log& log() { return m_log; }
-    [[nodiscard]] TypeRegistry& types() { return m_types; }
-    [[nodiscard]] SceneGraph& graph() { return m_graph; }
-    [[nodiscard]] Lifecycle& lifecycle() { return m_lifecycle; }
-    [[nodiscard]] Timeline& timeline() { return m_timeline; }
-    [[nodiscard]] SceneManager& scenes() { return *m_scenes; }
+    [[nodiscard]] Core& core() { return m_core; }
+    [[nodiscard]] Log& log() { return m_core.log(); }
+    [[nodiscard]] TypeRegistry& types() { return m_core.types(); }
+    [[nodiscard]] SceneGraph& graph() { return m_core.graph(); }
+    [[nodiscard]] Lifecycle& lifecycle() { return m_core.lifecycle(); }
+    [[nodiscard]] Timeline& timeline() { return m_core.timeline(); }
+    [[nodiscard]] SceneManager& scenes() { return m_core.scenes(); }
     [[nodiscard]] Tweens& tweens() { return *m_tweens; }
     [[nodiscard]] LegacyTweens& legacyTweens() { return *m_legacyTweens; }
     [[nodiscard]] Physics& physics() { return *m_physics; }
@@ -51,7 +50,7 @@ public:
     [[nodiscard]] Input& input();
 
     // The frame time in seconds.
-    [[nodiscard]] float deltaTime() const;
+    [[nodiscard]] float deltaTime() const { return m_core.deltaTime(); }
     [[nodiscard]] std::uint64_t frameCount() const { return m_frameCount; }
 
     // One frame: finished web requests; trigger contacts; pointer events (UI first); per-frame
@@ -62,35 +61,29 @@ public:
     void run(double seconds);
 
     // Finds an active object by exact name; throws MissingObject.
-    [[nodiscard]] GameObject& find(std::string_view name);
+    [[nodiscard]] GameObject& find(std::string_view name) { return m_core.find(name); }
 
-    // Calls f, catching what game code throws: the operation stops there and
-    // one error line names it. Returns whether f ran to its end.
     template <class F>
-    bool guard(const Component* component, std::string_view operation, F&& f) noexcept;
+    bool guard(const Component* component, std::string_view operation, F&& f) noexcept {
+        return m_core.guard(component, operation, std::forward<F>(f));
+    }
     template <class F>
     bool guard(std::string_view operation, F&& f) noexcept {
-        return guard(nullptr, operation, std::forward<F>(f));
+        return m_core.guard(operation, std::forward<F>(f));
     }
     void reportFailure(const Component* component, std::string_view operation,
-                       std::exception_ptr error) noexcept;
+                       std::exception_ptr error) noexcept {
+        m_core.reportFailure(component, operation, std::move(error));
+    }
 
-    // Views above the UI (a full-screen ad) that may take the pointer before
-    // anything else sees it: a taker returns true while it owns the pointer.
-    int addPointerTaker(std::function<bool()> taker);
-    void removePointerTaker(int id);
+    [[nodiscard]] PointerTakers& pointerTakers() { return m_pointerTakers; }
 
 private:
     void collectStarted();
     void runUpdates();
     void drawOverlay();
 
-    Log m_log;
-    TypeRegistry m_types;
-    SceneGraph m_graph;
-    Lifecycle m_lifecycle;
-    Timeline m_timeline;
-    std::unique_ptr<SceneManager> m_scenes;
+    Core m_core;
     std::unique_ptr<Tweens> m_tweens;
     std::unique_ptr<LegacyTweens> m_legacyTweens;
     std::unique_ptr<Physics> m_physics;
@@ -98,21 +91,9 @@ private:
     std::unique_ptr<Audio> m_audio;
     std::unique_ptr<App> m_app;
     std::unique_ptr<WebClient> m_web;
-    std::vector<std::pair<int, std::function<bool()>>> m_pointerTakers;
-    int m_nextPointerTaker = 0;
+    PointerTakers m_pointerTakers;
     std::vector<Component*> m_walk;  // reused every frame: no allocation in steady state
     std::uint64_t m_frameCount = 0;
 };
-
-template <class F>
-bool Engine::guard(const Component* component, std::string_view operation, F&& f) noexcept {
-    try {
-        f();
-        return true;
-    } catch (...) {
-        reportFailure(component, operation, std::current_exception());
-        return false;
-    }
-}
 
 }  // namespace cc

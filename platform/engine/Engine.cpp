@@ -1,0 +1,103 @@
+#include "platform/engine/Engine.hpp"
+
+#include <algorithm>
+
+#include "platform/app/App.hpp"
+#include "platform/app/web/WebClient.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/engine/EngineTypes.hpp"
+#include "platform/physics/Physics.hpp"
+#include "platform/render/RenderModel.hpp"
+#include "platform/tween/Tweens.hpp"
+#include "platform/tween/legacy/LegacyTweens.hpp"
+
+namespace cc {
+
+Engine::Engine(const std::function<void(TypeRegistry&)>& registerTypes) {
+    registerEngineTypes(types());
+    if (registerTypes) registerTypes(types());
+    Services& services = m_core.services();
+    services.provide(*this);
+    m_tweens = std::make_unique<Tweens>(m_core);
+    m_legacyTweens = std::make_unique<LegacyTweens>(m_core);
+    m_physics = std::make_unique<Physics>(m_core);
+    m_render = std::make_unique<RenderModel>(m_core);
+    m_audio = std::make_unique<Audio>(m_core);
+    m_app = std::make_unique<App>(m_core);
+    m_web = std::make_unique<WebClient>(m_core);
+    services.provide(*m_tweens);
+    services.provide(*m_legacyTweens);
+    services.provide(*m_physics);
+    services.provide(*m_render);
+    services.provide(*m_audio);
+    services.provide(*m_app);
+    services.provide(m_app->input());
+    services.provide(*m_web);
+    services.provide(m_pointerTakers);
+    m_walk.reserve(1024);
+}
+
+Engine::~Engine() {
+    // Components may reach subsystems while they are retired.
+    graph().destroyAll();
+}
+
+Input& Engine::input() {
+    return m_app->input();
+}
+
+void Engine::step(Ticks frameTicks) {
+    ++m_frameCount;
+    // Before the frame begins, so that woken routines run in this frame.
+    m_web->pump();
+    timeline().beginFrame(frameTicks);
+    const float dt = deltaTime();
+    m_physics->updateTriggers();
+    const bool taken = m_pointerTakers.offer();
+    const bool uiTookPress = taken || m_render->routePointer();
+    m_physics->routePointer(uiTookPress);
+    runUpdates();
+    timeline().runDue();
+    m_tweens->advance(dt);
+    m_legacyTweens->advance(dt);
+    m_render->advanceAnimators(dt);
+    m_render->beginDraw();
+    drawOverlay();
+    m_render->endDraw();
+    graph().flushDestroyed();
+    scenes().processRequest();
+    m_app->input().endFrame();
+}
+
+void Engine::run(double seconds) {
+    const Ticks end = timeline().now() + toTicks(seconds);
+    while (timeline().now() + kTicksPerFrame60 <= end) step(kTicksPerFrame60);
+}
+
+void Engine::collectStarted() {
+    m_walk.clear();
+    graph().forEachObject([this](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (const auto& c : o.components())
+            if (c->started()) m_walk.push_back(c.get());
+    });
+}
+
+void Engine::runUpdates() {
+    // A component attached during the walk starts at once but is updated
+    // from the next frame on.
+    collectStarted();
+    for (Component* c : m_walk)
+        if (c->isActiveAndEnabled()) guard(c, "update", [c] { c->update(); });
+}
+
+void Engine::drawOverlay() {
+    collectStarted();
+    Overlay& overlay = m_render->overlay();
+    for (Component* c : m_walk)
+        if (c->isActiveAndEnabled())
+            guard(c, "overlay", [c, &overlay] { c->overlayDraw(overlay); });
+}
+
+}  // namespace cc
