@@ -8,7 +8,7 @@ namespace game {
 
 cc::Vec3 DragGesture::pointerWorld() const {
     // An orthographic camera: the depth (screenPoint.z) does not change x and y.
-    return engine().render().screenToWorld(engine().input().pointerPosition());
+    return engine().pointer().worldPoint();
 }
 
 void DragGesture::pointerDown() {

@@ -36,7 +36,7 @@ void _0MainScipt::start() {
 void _0MainScipt::update() {
     cc::App& app = engine().app();
     app.requestOrientation(cc::ScreenOrientation::LandscapeLeft);
-    const cc::Vec3 w = engine().render().screenToWorld(app.input().pointerPosition());
+    const cc::Vec3 w = engine().pointer().worldPoint();
     if (!PolicyOn && app.input().backKeyDown()) openExitDialog();
     const bool down = app.input().wentDown();
     if (down && tapped(engine(), "NoBtn", w)) NoBtn();

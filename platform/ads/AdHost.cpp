@@ -68,9 +68,8 @@ const AdSettings& AdHost::adSettings() {
 
 void AdHost::onEnable() {
     // A full-screen ad takes the pointer before the game's UI and world.
-    m_pointerTaker = core().service<PointerTakers>().add([this] {
-        return m_layer &&
-               m_layer->routePointer(core().service<Input>(), core().service<App>().screenSize());
+    m_pointerTaker = core().service<PointerTakers>().add([this](const PointerEvent& pointer) {
+        return m_layer && m_layer->routePointer(pointer, core().service<App>().screenSize());
     });
 }
 

@@ -85,16 +85,16 @@ bool AdLayer::skipVisible() const {
            m_full->elapsed >= m_settings.skipDelay;
 }
 
-bool AdLayer::routePointer(const Input& input, Vec2 screenSize) {
-    if (m_full && input.wentDown()) {
+bool AdLayer::routePointer(const PointerEvent& pointer, Vec2 screenSize) {
+    if (m_full && pointer.wentDown()) {
         m_ownsPress = true;
-        const Vec2 p = input.pointerPosition();
+        const Vec2 p = pointer.pointerPosition();
         const auto close = closeButtonRect(screenSize);
         const auto skip = skipButtonRect(screenSize);
         if ((close && close->contains(p)) || (skip && skip->contains(p))) finish();
     }
     const bool owned = m_full.has_value() || m_ownsPress;
-    if (!input.held()) m_ownsPress = false;
+    if (!pointer.held()) m_ownsPress = false;
     return owned;
 }
 

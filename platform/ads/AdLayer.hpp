@@ -7,11 +7,10 @@
 
 #include "platform/ads/AdSettings.hpp"
 #include "platform/ads/AdTypes.hpp"
+#include "platform/app/PointerEvent.hpp"
 #include "platform/core/Math.hpp"
 
-namespace cc {
-class Input;
-}
+namespace cc {}
 
 namespace cc::ads {
 
@@ -82,7 +81,7 @@ public:
     void advance(double seconds);
     // Before the UI sees the pointer: true while the layer owns the press
     // (a full-screen ad is up, or the press began on one).
-    bool routePointer(const Input& input, Vec2 screenSize);
+    bool routePointer(const PointerEvent& pointer, Vec2 screenSize);
 
     [[nodiscard]] std::vector<BannerItem> visibleBanners(Vec2 screenSize) const;
     [[nodiscard]] std::optional<FullScreenItem> fullScreen(Vec2 screenSize) const;

@@ -4,13 +4,15 @@
 #include <utility>
 #include <vector>
 
+#include "platform/app/PointerEvent.hpp"
+
 namespace cc {
 
 // Views above the UI (a full-screen ad) that may take the pointer before
 // anything else sees it: a taker returns true while it owns the pointer.
 class PointerTakers {
 public:
-    using Taker = std::function<bool()>;
+    using Taker = std::function<bool(const PointerEvent&)>;
 
     int add(Taker taker) {
         m_takers.emplace_back(++m_nextId, std::move(taker));
@@ -23,10 +25,10 @@ public:
                 return;
             }
     }
-    // Offers the frame's pointer to each taker in turn; true once one took it.
-    bool offer() const {
+    // Offers the event to each taker in turn; true once one took it.
+    bool offer(const PointerEvent& event) const {
         for (const auto& [id, taker] : m_takers)
-            if (taker()) return true;
+            if (taker(event)) return true;
         return false;
     }
 

@@ -15,10 +15,10 @@ public:
     void provide(T& service) {
         for (Entry& e : m_entries)
             if (e.key == key<T>()) {
-                e.service = &service;
+                e.service = erase(service);
                 return;
             }
-        m_entries.push_back({key<T>(), &service});
+        m_entries.push_back({key<T>(), erase(service)});
     }
 
     template <class T>
@@ -49,6 +49,12 @@ private:
     template <class T>
     static const void* key() {
         return &Key<T>::tag;
+    }
+
+    // A read-only service is provided and asked for as `const T`.
+    template <class T>
+    static void* erase(T& service) {
+        return const_cast<void*>(static_cast<const void*>(&service));
     }
 
     struct Entry {

@@ -26,6 +26,7 @@ Engine::Engine(const std::function<void(TypeRegistry&)>& registerTypes) {
     m_audio = std::make_unique<Audio>(m_core);
     m_app = std::make_unique<App>(m_core);
     m_web = std::make_unique<WebClient>(m_core);
+    m_pointer = std::make_unique<PointerPath>(m_core);
     services.provide(*m_tweens);
     services.provide(*m_legacyTweens);
     services.provide(*m_physics);
@@ -34,7 +35,8 @@ Engine::Engine(const std::function<void(TypeRegistry&)>& registerTypes) {
     services.provide(*m_app);
     services.provide(m_app->input());
     services.provide(*m_web);
-    services.provide(m_pointerTakers);
+    services.provide(m_pointer->takers());
+    services.provide<const PointerEvent>(m_pointer->event());
     m_walk.reserve(1024);
 }
 
@@ -54,9 +56,7 @@ void Engine::step(Ticks frameTicks) {
     timeline().beginFrame(frameTicks);
     const float dt = deltaTime();
     m_physics->updateTriggers();
-    const bool taken = m_pointerTakers.offer();
-    const bool uiTookPress = taken || m_render->routePointer();
-    m_physics->routePointer(uiTookPress);
+    m_pointer->route();
     runUpdates();
     timeline().runDue();
     m_tweens->advance(dt);

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/app/PointerTakers.hpp"
 #include "platform/core/Core.hpp"
+#include "platform/engine/PointerPath.hpp"
 
 namespace cc {
 
@@ -76,7 +76,7 @@ public:
         m_core.reportFailure(component, operation, std::move(error));
     }
 
-    [[nodiscard]] PointerTakers& pointerTakers() { return m_pointerTakers; }
+    [[nodiscard]] PointerPath& pointer() { return *m_pointer; }
 
 private:
     void collectStarted();
@@ -91,7 +91,7 @@ private:
     std::unique_ptr<Audio> m_audio;
     std::unique_ptr<App> m_app;
     std::unique_ptr<WebClient> m_web;
-    PointerTakers m_pointerTakers;
+    std::unique_ptr<PointerPath> m_pointer;
     std::vector<Component*> m_walk;  // reused every frame: no allocation in steady state
     std::uint64_t m_frameCount = 0;
 };

@@ -15,10 +15,6 @@
 
 namespace cc {
 
-bool RenderModel::routePointer() {
-    return m_ui.route();
-}
-
 template <class T>
 void RenderModel::collectActive(std::vector<T*>& out) {
     out.clear();

@@ -22,9 +22,6 @@ class TypeRegistry;
 class RenderModel {
 public:
     explicit RenderModel(Core& core) : m_core(core), m_ui(core) {}
-    // Routes the pointer to the UI first; true while the UI owns the press
-    // (from the frame it went down on a UI element to its release).
-    bool routePointer();
     // Animators, then particle effects.
     void advanceAnimators(float dt);
     // Starts the overlay's frame (its commands are cleared).

@@ -1,14 +1,13 @@
 #include "platform/testing/DragProbe.hpp"
 
-#include "platform/app/Input.hpp"
+#include "platform/app/PointerEvent.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/physics/RequireCollider.hpp"
-#include "platform/render/RenderModel.hpp"
 
 namespace cc {
 
 Vec3 DragProbe::pointerWorld() const {
-    return core().service<RenderModel>().screenToWorld(core().service<Input>().pointerPosition());
+    return core().service<const PointerEvent>().worldPoint();
 }
 
 void DragProbe::pointerDown() {

@@ -349,8 +349,9 @@ void FrameDrawer::drawDebug() {
         std::vector<const GameObject*> under;
         const Vec3 pointer =
             m_core.service<RenderModel>().screenToWorld(m_core.service<Input>().pointerPosition());
-        if (const GameObject* top = m_core.service<Physics>().objectAt(pointer))
-            under.push_back(top);
+        std::vector<Collider*> hits;
+        m_core.service<Physics>().collidersAt(pointer, hits);
+        if (!hits.empty()) under.push_back(&hits.back()->object());
         m_core.graph().forEachObject([&](GameObject& o) {
             if (!o.activeInHierarchy()) return;
             for (const auto& c : o.components()) {

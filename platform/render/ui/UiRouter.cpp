@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/app/App.hpp"
+#include "platform/app/PointerEvent.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/render/ui/Button.hpp"
 #include "platform/render/ui/Canvas.hpp"
@@ -73,8 +74,7 @@ void UiRouter::clearPress() {
     m_pressed = {};
 }
 
-bool UiRouter::route() {
-    Input& input = m_core.service<Input>();
+bool UiRouter::route(const PointerEvent& input) {
     const Vec2 at = input.pointerPosition();
     if (input.wentDown()) {
         clearPress();

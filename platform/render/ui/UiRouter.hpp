@@ -10,6 +10,7 @@ namespace cc {
 class Button;
 class Core;
 class UiGraphic;
+struct PointerEvent;
 
 // The UI's share of the pointer. A press lands on the topmost visible
 // raycast-target graphic under it; the first enabled button at or above that
@@ -29,7 +30,7 @@ public:
     [[nodiscard]] static Button* buttonFor(const UiGraphic& graphic);
 
     // This frame's pointer; true while the UI owns the current press.
-    bool route();
+    bool route(const PointerEvent& pointer);
     [[nodiscard]] Button* pressedButton() const;
 
 private:

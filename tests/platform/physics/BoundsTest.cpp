@@ -212,7 +212,7 @@ TEST_P(SwitchedOff, ColliderContainsNothing) {
     EXPECT_FALSE(collider.bounds());
     EXPECT_FALSE(collider.contains({0, 0, 0}));
     EXPECT_FALSE(engine.physics().boundsOf(o));
-    EXPECT_EQ(engine.physics().colliderAt({0, 0, 0}), nullptr);
+    EXPECT_EQ(engine.pointer().world().colliderAt({0, 0, 0}), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -106,7 +106,7 @@ TEST_P(Topmost, TakesThePress) {
             &make(k.name, k.position, k.order, k.kind, k.parent ? made.at(k.parent) : nullptr);
 
     const Vec3 point{0.5f, 0.5f, 0};
-    GameObject* hit = engine.physics().objectAt(point);
+    GameObject* hit = engine.pointer().world().objectAt(point);
     EXPECT_EQ(hit ? hit->name() : "", c.expected ? c.expected : "");
     press(point);
     const Journal expected = c.expected ? Journal{std::string(c.expected) + ":down"} : Journal{};
@@ -157,7 +157,7 @@ TEST_F(PointerRouting, ColliderWithoutHandlerBlocksWhatIsBelow) {
     hold(2);
     release();
     EXPECT_TRUE(journal.empty()) << journal.front();
-    EXPECT_EQ(engine.physics().pressedObject(), nullptr);
+    EXPECT_EQ(engine.pointer().world().pressedObject(), nullptr);
 
     shutDoor.setActive(false);
     door.setActive(false);
@@ -168,7 +168,10 @@ TEST_F(PointerRouting, ColliderWithoutHandlerBlocksWhatIsBelow) {
 TEST_F(PointerRouting, PressTakenByTheUiNeverReachesTheWorld) {
     make("Item", {0, 0, 0}, 0);
     engine.input().pointerDown(screen({0, 0, 0}));
-    engine.physics().routePointer(true);
+    PointerEvent takenByTheUi(engine.input());
+    takenByTheUi.world = Vec3{0, 0, 0};
+    takenByTheUi.taken = true;
+    engine.pointer().world().route(takenByTheUi);
     engine.input().endFrame();
     hold(2);
     release();
@@ -197,7 +200,7 @@ TEST_F(PointerRouting, DragsEveryHeldFrameAndUpOnce) {
     hold(2);
     EXPECT_EQ(journal, (Journal{"Rolling:down", "Rolling:drag", "Rolling:drag", "Rolling:drag",
                                 "Rolling:drag", "Rolling:up"}));
-    EXPECT_EQ(engine.physics().pressedObject(), nullptr);
+    EXPECT_EQ(engine.pointer().world().pressedObject(), nullptr);
 }
 
 TEST_F(PointerRouting, DownAndUpBetweenTwoFramesIsAWholeTap) {
@@ -264,7 +267,7 @@ TEST_F(PointerRouting, DestroyedObjectEndsTheDrag) {
     hold(2);
     release();
     EXPECT_EQ(journal, Journal{"Cup:down"});
-    EXPECT_EQ(engine.physics().pressedObject(), nullptr);
+    EXPECT_EQ(engine.pointer().world().pressedObject(), nullptr);
 
     press({3, 0, 0});
     release();

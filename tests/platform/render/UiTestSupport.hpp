@@ -79,7 +79,7 @@ struct UiScene {
         return routeOnce();
     }
     bool routeOnce() {
-        const bool took = engine.render().routePointer();
+        const bool took = engine.render().ui().route(engine.input());
         engine.input().endFrame();
         return took;
     }
