@@ -1,20 +1,16 @@
 #include "effects/BgSoundController.hpp"
 
+#include "platform/core/FirstOneStays.hpp"
 #include "platform/core/GameObject.hpp"
 
 namespace game {
 
 void BgSoundController::awake() {
-    if (instance && instance != this) {
-        object().destroy();
-        return;
-    }
-    instance = this;
-    object().markPersistent();
+    cc::firstOneStays(instance, *this);
 }
 
 void BgSoundController::onDestroy() {
-    if (instance == this) instance = nullptr;
+    cc::leaveIfStayed(instance, *this);
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@ protected:
     void onDestroy() override;
 
 private:
+    friend void resetProcessState();
     // Cleared when that component goes, so it always names a live one.
     static inline BgSoundController* instance = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "platform/ads/AdFieldNames.hpp"
 #include "platform/ads/AdHost.hpp"
 #include "platform/app/App.hpp"
+#include "platform/core/FirstOneStays.hpp"
 #include "platform/core/GameObject.hpp"
 #include "platform/core/Reflect.hpp"
 #include "platform/engine/Engine.hpp"
@@ -21,15 +22,10 @@ using cc::ads::InterstitialAd;
 using cc::ads::RewardedAd;
 
 void AdCalls::awake() {
-    object().markPersistent();
-    if (instance == nullptr) {
-        instance = this;
-        // The run's quit hook, registered once by the service that stays.
-        cc::Engine& e = engine();
-        e.app().runAfterFirstSceneLoad([&e] { MeroAdHandler::RunOnStart(e); });
-    } else {
-        object().destroy();
-    }
+    if (!cc::firstOneStays(instance, *this)) return;
+    // The run's quit hook, registered once by the service that stays.
+    cc::Engine& e = engine();
+    e.app().runAfterFirstSceneLoad([&e] { MeroAdHandler::RunOnStart(e); });
 }
 
 void AdCalls::start() {

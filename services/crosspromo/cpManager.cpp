@@ -1,6 +1,7 @@
 #include "services/crosspromo/cpManager.hpp"
 
 #include "platform/app/web/WebGet.hpp"
+#include "platform/core/FirstOneStays.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "services/crosspromo/CpDownloads.hpp"
@@ -22,17 +23,11 @@ void cpManager::reflect(cc::Reflect<cpManager>& r) {
 }
 
 void cpManager::awake() {
-    if (instance) {
-        // A later copy: its object would otherwise make its scene's root persistent.
-        object().destroy();
-        return;
-    }
-    instance = this;
-    object().markPersistent();
+    cc::firstOneStays(instance, *this);
 }
 
 void cpManager::onDestroy() {
-    if (instance == this) instance = nullptr;
+    cc::leaveIfStayed(instance, *this);
 }
 
 void cpManager::start() {

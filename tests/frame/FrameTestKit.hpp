@@ -10,6 +10,7 @@
 #include "platform/core/SceneManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/render/RenderModel.hpp"
+#include "tests/game/FreshGameState.hpp"
 
 namespace frameTest {
 
@@ -24,11 +25,8 @@ public:
     explicit GameEngine(
         const std::function<void(cc::TypeRegistry&)>& types = game::registerGameTypes)
         : engine(types) {
-        game::GameManager::resetForTests();
-        game::_0MainScipt::PolicyOn = false;
         engine.log().setEcho(false);
     }
-    ~GameEngine() { game::GameManager::resetForTests(); }
 
     void useBuildList() { engine.scenes().loadBuildList(fixture("build.json")); }
 
@@ -53,6 +51,7 @@ public:
     }
     [[nodiscard]] const std::string& scene() { return engine.scenes().activeSceneName(); }
 
+    game::test::FreshGameState freshState;
     cc::Engine engine;
 };
 

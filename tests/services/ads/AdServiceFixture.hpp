@@ -13,18 +13,16 @@
 #include "platform/engine/Engine.hpp"
 #include "services/ads/AdCalls.hpp"
 #include "services/analytics/GameConstants.hpp"
+#include "tests/game/FreshGameState.hpp"
 
 // An engine with the ad service on a persistent object and the stand-in
 // networks set to answer at the next frame, filling as each case needs.
 class AdServiceTest : public ::testing::Test {
 protected:
     AdServiceTest() {
-        game::AdCalls::instance = nullptr;
-        game::GameConstants::firstTimeCheck = false;
         engine.log().setEcho(false);
         engine.scenes().loadEmpty("Kitchen");
     }
-    ~AdServiceTest() override { game::GameConstants::firstTimeCheck = false; }
 
     // A second network with a long latency stays uninitialised through a test.
     static cc::ads::AdSettings settings(double firstFill, double secondFill,
@@ -76,5 +74,6 @@ protected:
         return const_cast<cc::Engine&>(engine).log().count(line);
     }
 
+    game::test::FreshGameState freshState;
     cc::Engine engine{game::registerGameTypes};
 };

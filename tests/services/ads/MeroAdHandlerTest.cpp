@@ -74,6 +74,7 @@ TEST_F(AdServiceTest, FacadeForwardsToTheService) {
 }
 
 TEST(DisableAdUiTest, ShowsForAWhileAfterEachActivation) {
+    game::test::FreshGameState freshState;
     cc::Engine engine{game::registerGameTypes};
     engine.log().setEcho(false);
     engine.scenes().loadEmpty("Loading");

@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/engine/Engine.hpp"
 #include "services/analytics/AnalyticsInit.hpp"
+#include "tests/game/FreshGameState.hpp"
 #include "tests/platform/analytics/AnalyticsTestSupport.hpp"
 
 namespace {
@@ -24,6 +25,7 @@ using namespace cc::analytics::testing;
 // worker) goes first, as in the program.
 class AnalyticsInitTest : public ::testing::Test {
 protected:
+    game::test::FreshGameState freshState;
     cc::Engine engine{game::registerGameTypes};
     std::optional<StandInSdk> sdk;
     std::optional<cc::analytics::SdkInstallation> installation;

@@ -15,6 +15,7 @@
 #include "services/crosspromo/CrossPromotion.hpp"
 #include "services/crosspromo/LoadCp.hpp"
 #include "services/crosspromo/cpManager.hpp"
+#include "tests/game/FreshGameState.hpp"
 #include "tests/platform/web/FixtureServer.hpp"
 #include "tests/platform/web/PictureFixtures.hpp"
 
@@ -130,6 +131,7 @@ protected:
     t::ScratchDir dir;
     std::string png;
     t::FixtureServer server;
+    game::test::FreshGameState freshState;
     cc::Engine engine;
     cpManager* m_manager = nullptr;
 };

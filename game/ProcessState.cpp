@@ -1,0 +1,23 @@
+#include "game/ProcessState.hpp"
+
+#include "effects/BgSoundController.hpp"
+#include "frame/GameManager.hpp"
+#include "frame/LoadingScript.hpp"
+#include "frame/_0MainScipt.hpp"
+#include "services/ads/AdCalls.hpp"
+#include "services/analytics/GameConstants.hpp"
+#include "services/crosspromo/cpManager.hpp"
+
+namespace game {
+
+void resetProcessState() {
+    GameManager::resetForTests();
+    _0MainScipt::PolicyOn = false;
+    LoadingScript::sceneInd = 0;
+    GameConstants::firstTimeCheck = false;
+    AdCalls::instance = nullptr;
+    cpManager::instance = nullptr;
+    BgSoundController::instance = nullptr;
+}
+
+}  // namespace game
