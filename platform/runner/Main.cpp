@@ -157,7 +157,7 @@ struct SdlQuitAtExit {
 }  // namespace
 
 int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& registerTypes,
-            const std::string& defaultDataDir) {
+            const std::string& defaultDataDir, const std::vector<std::string>& debugAnimators) {
     const SdlQuitAtExit sdlQuit;
     const auto started = std::chrono::steady_clock::now();
     Options options;
@@ -212,7 +212,7 @@ int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
     if (const std::optional<int> failed = startUp(engine, options, player)) return *failed;
     LoopEnd end = LoopEnd::Finished;
     if (window)
-        end = runWindowed(*window, engine, options, player.get(), started);
+        end = runWindowed(*window, engine, options, player.get(), started, debugAnimators);
     else
         runHeadless(engine, options, player.get());
     engine.app().notifyQuit();

@@ -18,6 +18,7 @@
 #include "platform/render/sdl/Screenshot.hpp"
 #include "platform/runner/Options.hpp"
 #include "platform/runner/ScriptPlayer.hpp"
+#include "platform/runner/sdl/DebugOverlay.hpp"
 
 namespace cc {
 
@@ -28,10 +29,6 @@ double secondsNow() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-void showFrameStats(FrameDrawer& drawer, const FrameRateMeter& stats) {
-    drawer.setFrameStats(stats.fps(), stats.workMs());
-}
-
 bool firstFrameReportWanted() {
     const char* v = std::getenv("CC_REPORT_FIRST_FRAME");
     return v && *v && std::string(v) != "0";
@@ -40,11 +37,13 @@ bool firstFrameReportWanted() {
 }  // namespace
 
 LoopEnd runWindowed(Window& window, Engine& engine, const Options& options, ScriptPlayer* player,
-                    std::chrono::steady_clock::time_point started) {
+                    std::chrono::steady_clock::time_point started,
+                    std::vector<std::string> debugAnimators) {
     engine.app().setUrlOpener(std::make_unique<SdlUrlOpener>());
     FrameDrawer drawer(engine.core(), window.renderer());
     drawer.textures().setDiskCache(
         RasterDiskCache(RasterDiskCache::defaultDirectory(), engine.log()));
+    DebugOverlay debug(engine, drawer, std::move(debugAnimators));
     ads::attachAdLayer(drawer, engine.core());
     if (player)
         player->setScreenshot([&drawer, &window](const std::string& file) {
@@ -75,7 +74,7 @@ LoopEnd runWindowed(Window& window, Engine& engine, const Options& options, Scri
                         engine.log().error(error);
                     break;
                 case WindowCommand::ToggleDebugOverlay:
-                    drawer.setDebugOverlay(!drawer.debugOverlay());
+                    debug.setShown(!debug.shown());
                     break;
                 case WindowCommand::None:
                     break;
@@ -118,7 +117,8 @@ LoopEnd runWindowed(Window& window, Engine& engine, const Options& options, Scri
             if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
         }
         const double now = secondsNow();
-        if (stats.add(now - lastFrame, workDone - frameStart)) showFrameStats(drawer, stats);
+        if (stats.add(now - lastFrame, workDone - frameStart))
+            debug.setFrameStats({stats.fps(), stats.workMs()});
         lastFrame = now;
         if (engine.app().quitRequested()) break;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 namespace cc {
 
@@ -20,8 +22,10 @@ enum class LoopEnd {
 // headless. While the window is minimised nothing is drawn and game time
 // stands still. `started` is when the process began, for the first-frame
 // report (CC_REPORT_FIRST_FRAME=1 prints "first frame presented after N ms").
+// The debug overlay shows the animator state of the objects in `debugAnimators`.
 [[nodiscard]] LoopEnd runWindowed(Window& window, Engine& engine, const Options& options,
                                   ScriptPlayer* player,
-                                  std::chrono::steady_clock::time_point started);
+                                  std::chrono::steady_clock::time_point started,
+                                  std::vector<std::string> debugAnimators);
 
 }  // namespace cc
