@@ -2,5 +2,6 @@
 #include "game/GameTypes.hpp"
 
 int main(int argc, char** argv) {
-    return cc::runMain(argc, argv, game::registerGameTypes, CC_SOURCE_DIR);
+    // The debug overlay shows which state the HandIndication animator is in.
+    return cc::runMain(argc, argv, game::registerGameTypes, CC_SOURCE_DIR, {"HandIndication"});
 }

@@ -8,12 +8,10 @@
 
 #include <SDL.h>
 
-#include "platform/ads/sdl/AdLayerDrawer.hpp"
 #include "platform/analytics/InstalledSdk.hpp"
 #include "platform/analytics/StandInSdk.hpp"
 #include "platform/app/App.hpp"
 #include "platform/app/sdl/Window.hpp"
-#include "platform/app/sdl/WindowedLoop.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
 #include "platform/audio/sdl/ClipLengths.hpp"
@@ -23,11 +21,12 @@
 #include "platform/core/SceneManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/render/RenderModel.hpp"
-#include "platform/render/sdl/FrameDrawer.hpp"
 #include "platform/render/sdl/PictureDecoder.hpp"
-#include "platform/render/sdl/Screenshot.hpp"
+#include "platform/runner/FrameLoop.hpp"
 #include "platform/runner/Options.hpp"
 #include "platform/runner/ScriptPlayer.hpp"
+#include "platform/runner/sdl/HeadlessHost.hpp"
+#include "platform/runner/sdl/WindowHost.hpp"
 #include "platform/testing/DragProbe.hpp"
 
 namespace cc {
@@ -104,26 +103,15 @@ void startAudio(Engine& engine, const Options& options) {
     if (options.mute) engine.audio().setMuted(true);
 }
 
-void runHeadless(Engine& engine, const Options& options, ScriptPlayer* player) {
-    // Screenshots are drawn for real, by the same drawer, on a software renderer.
-    SDL_Init(0);
-    HeadlessCanvas canvas(engine.core());
-    canvas.setDrawerSetup([&engine](FrameDrawer& drawer) {
-        drawer.textures().setDiskCache(
-            RasterDiskCache(RasterDiskCache::defaultDirectory(), engine.log()));
-        ads::attachAdLayer(drawer, engine.core());
-    });
-    if (player)
-        player->setScreenshot(
-            [&canvas](const std::string& file) { return canvas.saveScreenshot(file); });
-    const Ticks limit = options.seconds ? toTicks(*options.seconds) : -1;
-    const Ticks start = engine.timeline().now();
-    while (limit < 0 || engine.timeline().now() - start + kTicksPerFrame60 <= limit) {
-        if (player && !player->beforeFrame()) break;
-        engine.step(kTicksPerFrame60);
-        if (player) player->afterFrame();
-        if (engine.app().quitRequested()) break;
-    }
+LoopEnd runWindowed(Window& window, Engine& engine, const Options& options, ScriptPlayer* player,
+                    WindowHost::Settings settings) {
+    WindowHost host(window, engine, std::move(settings));
+    return FrameLoop(engine, host, player, options.seconds).runToEnd();
+}
+
+LoopEnd runHeadless(Engine& engine, const Options& options, ScriptPlayer* player) {
+    HeadlessHost host(engine);
+    return FrameLoop(engine, host, player, options.seconds).runToEnd();
 }
 
 int exitStatus(Engine& engine, const Options& options, const ScriptPlayer* player, LoopEnd end) {
@@ -157,7 +145,7 @@ struct SdlQuitAtExit {
 }  // namespace
 
 int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& registerTypes,
-            const std::string& defaultDataDir) {
+            const std::string& defaultDataDir, const std::vector<std::string>& debugAnimators) {
     const SdlQuitAtExit sdlQuit;
     const auto started = std::chrono::steady_clock::now();
     Options options;
@@ -210,11 +198,9 @@ int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
     startAudio(engine, options);
     std::unique_ptr<ScriptPlayer> player;
     if (const std::optional<int> failed = startUp(engine, options, player)) return *failed;
-    LoopEnd end = LoopEnd::Finished;
-    if (window)
-        end = runWindowed(*window, engine, options, player.get(), started);
-    else
-        runHeadless(engine, options, player.get());
+    const LoopEnd end = window ? runWindowed(*window, engine, options, player.get(),
+                                             {player != nullptr, started, debugAnimators})
+                               : runHeadless(engine, options, player.get());
     engine.app().notifyQuit();
     return exitStatus(engine, options, player.get(), end);
 }

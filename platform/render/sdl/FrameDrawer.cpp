@@ -5,17 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "platform/app/App.hpp"
 #include "platform/core/Core.hpp"
-#include "platform/physics/Collider.hpp"
-#include "platform/physics/Physics.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/ParticleEffect.hpp"
 #include "platform/render/RenderModel.hpp"
 #include "platform/render/SpriteRenderer.hpp"
-#include "platform/render/anim/Animator.hpp"
 #include "platform/render/sdl/TextRenderer.hpp"
 #include "platform/render/ui/Canvas.hpp"
 #include "platform/render/ui/Image.hpp"
@@ -74,6 +70,10 @@ void FrameDrawer::removeTopLayer(int id) {
                       m_topLayers.end());
 }
 
+TextRenderer& FrameDrawer::text() {
+    return *m_text;
+}
+
 TextureStats FrameDrawer::textureStats() const {
     TextureStats s = m_textures.stats();
     s.bytes += m_text->cachedBytes();
@@ -111,7 +111,6 @@ void FrameDrawer::draw() {
     SDL_RenderSetClipRect(&m_renderer, nullptr);
     drawOverlay();
     if (camera) drawParticles(pixelsPerUnit);
-    if (m_debug) drawDebug();
     for (std::size_t i = 0; i < m_topLayers.size(); ++i) {
         SDL_RenderSetClipRect(&m_renderer, nullptr);
         SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_BLEND);
@@ -326,59 +325,6 @@ void FrameDrawer::drawParticles(float pixelsPerUnit) {
             copy(*texture, {c.x - side / 2, c.y - side / 2, side, side}, -p.rotation, false, false,
                  tint);
         }
-}
-
-void FrameDrawer::drawDebug() {
-    const Camera* camera = m_core.service<RenderModel>().findMainCamera();
-    std::vector<std::string> lines;
-    char buffer[160];
-    std::snprintf(buffer, sizeof buffer, "%.1f fps  %.2f ms", static_cast<double>(m_stats.fps),
-                  static_cast<double>(m_stats.frameMs));
-    lines.emplace_back(buffer);
-    const TextureStats t = textureStats();
-    std::snprintf(buffer, sizeof buffer, "textures: %zu, %.1f of %.0f MB", t.count,
-                  static_cast<double>(t.bytes) / (1 << 20),
-                  static_cast<double>(t.budget) / (1 << 20));
-    lines.emplace_back(buffer);
-    if (GameObject* hand = m_core.graph().find("HandIndication")) {
-        const Animator* animator = hand->get<Animator>();
-        const std::string state = animator ? animator->currentState() : "no animator";
-        lines.push_back("HandIndication: " + (state.empty() ? std::string("no state") : state));
-    }
-    if (camera) {
-        std::vector<const GameObject*> under;
-        const Vec3 pointer =
-            m_core.service<RenderModel>().screenToWorld(m_core.service<Input>().pointerPosition());
-        std::vector<Collider*> hits;
-        m_core.service<Physics>().collidersAt(pointer, hits);
-        if (!hits.empty()) under.push_back(&hits.back()->object());
-        m_core.graph().forEachObject([&](GameObject& o) {
-            if (!o.activeInHierarchy()) return;
-            for (const auto& c : o.components()) {
-                const auto* collider = dynamic_cast<const Collider*>(c.get());
-                if (!collider) continue;
-                const auto b = collider->bounds();
-                if (!b) continue;
-                const Vec2 topLeft = camera->worldToScreen({b->min.x, b->max.y, 0}, m_screen);
-                const Vec2 bottomRight = camera->worldToScreen({b->max.x, b->min.y, 0}, m_screen);
-                outlineRect(
-                    {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y},
-                    collider->isTrigger ? Color{1, 0.85f, 0.1f, 1} : Color{0.1f, 0.9f, 0.3f, 1});
-                if (b->containsXY(pointer.xy()) &&
-                    std::find(under.begin(), under.end(), &o) == under.end())
-                    under.push_back(&o);
-            }
-        });
-        std::string names = "under pointer:";
-        for (const GameObject* o : under) names += " " + o->name();
-        if (under.empty()) names += " nothing";
-        lines.push_back(names);
-    }
-    constexpr float kLine = 22, kPad = 6;
-    fillRect({0, 0, 460, kPad * 2 + kLine * static_cast<float>(lines.size())}, {0, 0, 0, 0.6f});
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        m_text->draw(lines[i], 16, {kPad, kPad + kLine * static_cast<float>(i), 448, kLine},
-                     TextAlignment::Left, {1, 1, 1, 1});
 }
 
 }  // namespace cc

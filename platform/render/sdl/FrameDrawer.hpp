@@ -20,12 +20,6 @@ class SpriteRenderer;
 class TextRenderer;
 class UiGraphic;
 
-// Frame timing as measured by whoever runs the loop, for the debug overlay.
-struct FrameStats {
-    float fps = 0;
-    float frameMs = 0;
-};
-
 // Draws the engine's render model with an SDL renderer: letterbox bars, the
 // world's sprites, the UI canvas, the overlay, particles, then the top layer.
 // The same code draws into a window and into a headless screenshot.
@@ -40,17 +34,16 @@ public:
 
     // Draws the current frame into the renderer's target (not presented).
     void draw();
-    void setDebugOverlay(bool on) { m_debug = on; }
-    [[nodiscard]] bool debugOverlay() const { return m_debug; }
-    void setFrameStats(float fps, float frameMs) { m_stats = {fps, frameMs}; }
-    [[nodiscard]] FrameStats frameStats() const { return m_stats; }
 
     // Views drawn above everything (the ad networks' banners and
-    // interstitials), in the order added. Returns an id for removeTopLayer.
+    // interstitials, a debug overlay), in the order added. Returns an id for
+    // removeTopLayer.
     int addTopLayer(TopLayer layer);
     void removeTopLayer(int id);
 
     [[nodiscard]] TextureCache& textures() { return m_textures; }
+    // The labels' renderer, for a top layer that writes text.
+    [[nodiscard]] TextRenderer& text();
     [[nodiscard]] TextureStats textureStats() const;
 
 private:
@@ -66,7 +59,6 @@ private:
     void drawGraphic(UiGraphic& graphic);
     void drawOverlay();
     void drawParticles(float pixelsPerUnit);
-    void drawDebug();
     void fillRect(Rect rect, Color color);
     void outlineRect(Rect rect, Color color);
     void copy(SDL_Texture& texture, Rect dst, float angle, bool flipX, bool flipY, Color tint,
@@ -79,8 +71,6 @@ private:
     std::unique_ptr<TextRenderer> m_text;
     TexturePtr m_star;
     bool m_starTried = false;
-    bool m_debug = false;
-    FrameStats m_stats;
     std::vector<std::pair<int, TopLayer>> m_topLayers;
     int m_nextTopLayer = 1;
     std::vector<WorldItem> m_items;  // reused every frame

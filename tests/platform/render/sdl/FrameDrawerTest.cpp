@@ -3,7 +3,6 @@
 
 #include <filesystem>
 
-#include "platform/physics/BoxCollider2D.hpp"
 #include "platform/render/ui/Canvas.hpp"
 #include "platform/render/ui/Image.hpp"
 #include "tests/platform/render/sdl/DrawTestKit.hpp"
@@ -257,24 +256,6 @@ TEST(TopLayer, DrawnLastAndAFailingViewIsLogged) {
     drawer.removeTopLayer(broken);
     f.draw();
     EXPECT_EQ(f.engine.log().errorCount(), 1u);
-}
-
-TEST(DebugOverlay, OutlinesCollidersAndNamesWhatIsUnderThePointer) {
-    DrawFixture f;
-    GameObject& box = f.engine.graph().create("Flour Bag");
-    box.add<BoxCollider2D>().size = {2, 2};
-    f.engine.graph().create("HandIndication");
-    f.draw();
-    f.canvas.drawer()->setDebugOverlay(true);
-    f.canvas.drawer()->setFrameStats(60, 16.6f);
-    f.engine.input().pointerDown(f.engine.render().worldToScreen({0, 0, 0}));
-    const SDL_Surface& s = f.draw();
-    const Vec2 edge = f.engine.render().worldToScreen({-1, 0, 0});
-    const Rgba outline =
-        pixelAt(s, static_cast<int>(std::lround(edge.x)), static_cast<int>(edge.y));
-    EXPECT_GT(outline.g, 180);
-    EXPECT_LT(outline.r, 80);
-    EXPECT_EQ(f.engine.log().errorCount(), 0u);
 }
 
 TEST(Screenshot, WritesThePngAtScreenSizeAndReportsABadPath) {

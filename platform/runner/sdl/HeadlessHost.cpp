@@ -1,0 +1,26 @@
+#include "platform/runner/sdl/HeadlessHost.hpp"
+
+#include <SDL.h>
+
+#include "platform/ads/sdl/AdLayerDrawer.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/render/sdl/FrameDrawer.hpp"
+#include "platform/render/sdl/RasterDiskCache.hpp"
+
+namespace cc {
+
+HeadlessHost::HeadlessHost(Engine& engine) : m_canvas(engine.core()) {
+    // The software renderer needs SDL started, though no subsystem of it.
+    if (SDL_Init(0) != 0) engine.log().error(std::string("SDL cannot start: ") + SDL_GetError());
+    m_canvas.setDrawerSetup([&engine](FrameDrawer& drawer) {
+        drawer.textures().setDiskCache(
+            RasterDiskCache(RasterDiskCache::defaultDirectory(), engine.log()));
+        ads::attachAdLayer(drawer, engine.core());
+    });
+}
+
+std::string HeadlessHost::screenshot(const std::string& file) {
+    return m_canvas.saveScreenshot(file);
+}
+
+}  // namespace cc

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/render/sdl/Screenshot.hpp"
+#include "platform/runner/FrameHost.hpp"
+
+namespace cc {
+
+class Engine;
+
+// Frames of exactly 1/60 s, as fast as the machine allows, shown nowhere.
+// Screenshots are drawn for real, by the same drawer as in a window, on a
+// software renderer.
+class HeadlessHost final : public FrameHost {
+public:
+    explicit HeadlessHost(Engine& engine);
+
+    [[nodiscard]] HostFrame beginFrame() override { return HostFrame::Run; }
+    [[nodiscard]] Ticks frameTicks() override { return kTicksPerFrame60; }
+    void endFrame() override {}
+    [[nodiscard]] std::string screenshot(const std::string& file) override;
+
+private:
+    HeadlessCanvas m_canvas;
+};
+
+}  // namespace cc
