@@ -9,6 +9,7 @@
 
 #include "platform/app/PointerTakers.hpp"
 #include "platform/core/Core.hpp"
+#include "platform/core/HierarchyList.hpp"
 
 namespace cc {
 
@@ -79,7 +80,7 @@ public:
     [[nodiscard]] PointerTakers& pointerTakers() { return m_pointerTakers; }
 
 private:
-    void collectStarted();
+    [[nodiscard]] const std::vector<Component*>& startedComponents();
     void runUpdates();
     void drawOverlay();
 
@@ -92,7 +93,7 @@ private:
     std::unique_ptr<App> m_app;
     std::unique_ptr<WebClient> m_web;
     PointerTakers m_pointerTakers;
-    std::vector<Component*> m_walk;  // reused every frame: no allocation in steady state
+    HierarchyList<Component> m_startedComponents;
     std::uint64_t m_frameCount = 0;
 };
 
