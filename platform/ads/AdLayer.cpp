@@ -129,11 +129,24 @@ ScreenRect AdLayer::bannerRect(const Banner& b, Vec2 screen) const {
 
 std::vector<AdLayer::BannerItem> AdLayer::visibleBanners(Vec2 screenSize) const {
     std::vector<BannerItem> items;
-    for (const auto& b : m_banners)
-        if (b.visible)
-            items.push_back(
-                {b.id, bannerRect(b, screenSize), b.size.kind, labelFor(b.test), b.unitId});
+    visibleBanners(screenSize, items);
     return items;
+}
+
+void AdLayer::visibleBanners(Vec2 screenSize, std::vector<BannerItem>& out) const {
+    std::size_t n = 0;
+    for (const auto& b : m_banners) {
+        if (!b.visible) continue;
+        if (n == out.size()) out.emplace_back();
+        // Assigned field by field, so that the strings keep their storage.
+        BannerItem& item = out[n++];
+        item.id = b.id;
+        item.rect = bannerRect(b, screenSize);
+        item.size = b.size.kind;
+        item.label = labelFor(b.test);
+        item.unitId = b.unitId;
+    }
+    out.resize(n);
 }
 
 std::optional<ScreenRect> AdLayer::closeButtonRect(Vec2 screen) const {

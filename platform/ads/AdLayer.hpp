@@ -84,6 +84,9 @@ public:
     bool routePointer(const PointerEvent& pointer, Vec2 screenSize);
 
     [[nodiscard]] std::vector<BannerItem> visibleBanners(Vec2 screenSize) const;
+    // The same into `out`, whose storage is reused: no allocation once it is
+    // large enough.
+    void visibleBanners(Vec2 screenSize, std::vector<BannerItem>& out) const;
     [[nodiscard]] std::optional<FullScreenItem> fullScreen(Vec2 screenSize) const;
     // Where to tap to close the full-screen ad, while its close button shows.
     [[nodiscard]] std::optional<ScreenRect> closeButtonRect(Vec2 screenSize) const;

@@ -29,7 +29,9 @@ const std::string& Component::typeName() const {
 void Component::setEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
-    if (m_object) core().lifecycle().refresh(*this);
+    if (!m_object) return;
+    core().structureChanged();
+    core().lifecycle().refresh(*this);
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -40,6 +42,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::destroy() {
     if (m_removed) return;
     m_removed = true;
+    core().structureChanged();
     core().graph().queueRemove(*this);
 }
 

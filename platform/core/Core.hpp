@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <string>
@@ -30,6 +31,7 @@ public:
     [[nodiscard]] Log& log() { return m_log; }
     [[nodiscard]] TypeRegistry& types() { return m_types; }
     [[nodiscard]] SceneGraph& graph() { return m_graph; }
+    [[nodiscard]] const SceneGraph& graph() const { return m_graph; }
     [[nodiscard]] Lifecycle& lifecycle() { return m_lifecycle; }
     [[nodiscard]] Timeline& timeline() { return m_timeline; }
     [[nodiscard]] SceneManager& scenes() { return *m_scenes; }
@@ -41,6 +43,13 @@ public:
 
     // The frame time in seconds.
     [[nodiscard]] float deltaTime() const;
+
+    // Moves on with every change that can alter which components a
+    // per-frame list holds or their order: objects made, destroyed, moved in
+    // the tree, (de)activated; components added, removed, (en/dis)abled,
+    // started. Lists rebuild only when it moved (see HierarchyList).
+    [[nodiscard]] std::uint64_t structureVersion() const { return m_structureVersion; }
+    void structureChanged() { ++m_structureVersion; }
 
     // Finds an active object by exact name; throws MissingObject.
     [[nodiscard]] GameObject& find(std::string_view name);
@@ -64,6 +73,7 @@ private:
     Lifecycle m_lifecycle;
     Timeline m_timeline;
     std::unique_ptr<SceneManager> m_scenes;
+    std::uint64_t m_structureVersion = 1;
 };
 
 template <class F>

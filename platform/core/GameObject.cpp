@@ -44,6 +44,7 @@ void GameObject::refreshActive() {
     const bool wanted = m_activeSelf && (!m_parent || m_parent->m_activeInHierarchy);
     if (wanted == m_activeInHierarchy) return;
     m_activeInHierarchy = wanted;
+    m_core->structureChanged();
     // Children first get their flag, then every component hears of it, in
     // hierarchy order.
     for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->refreshActive();
@@ -111,6 +112,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorldPlacement) {
             throw std::logic_error("cannot parent \"" + m_name + "\" under its own child");
     const Placement before = world();
     SceneGraph& graph = m_core->graph();
+    m_core->structureChanged();
     if (m_parent) {
         auto& siblings = m_parent->m_children;
         siblings.erase(std::find(siblings.begin(), siblings.end(), this));
@@ -156,6 +158,7 @@ int GameObject::siblingIndex() const {
 void GameObject::setSiblingIndex(int index) {
     if (!m_parent) return;
     auto& s = m_parent->m_children;
+    m_core->structureChanged();
     s.erase(std::find(s.begin(), s.end(), this));
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
@@ -177,6 +180,7 @@ Component& GameObject::attach(std::unique_ptr<Component> component) {
     c.m_type = m_core->types().byType(typeid(c));
     c.m_id = {m_id, m_core->graph().m_nextComponentSerial++};
     m_components.push_back(std::move(component));
+    m_core->structureChanged();
     if (m_staged) return c;  // a scene being loaded runs attach hooks and lifecycle as a whole
     if (c.m_type)
         for (const auto& hook : c.m_type->onAttach) hook(*this);
@@ -186,6 +190,7 @@ Component& GameObject::attach(std::unique_ptr<Component> component) {
 
 void GameObject::destroy() {
     if (m_destroyed) return;
+    m_core->structureChanged();
     markDestroyed();
     m_core->graph().queueDestroy(*this);
 }

@@ -25,6 +25,7 @@ void Lifecycle::refresh(Component& c) {
         m_core.guard(&c, "onEnable", [&] { c.onEnable(); });
         if (!c.m_started && !inBatch() && c.isActiveAndEnabled()) {
             c.m_started = true;
+            m_core.structureChanged();
             m_core.guard(&c, "start", [&] { c.start(); });
         }
     } else if (!c.m_enabled && c.m_enableCalled) {
@@ -50,6 +51,7 @@ void Lifecycle::startPending(const std::vector<GameObject*>& /*roots*/) {
     for (Component* c : pending) {
         if (c->m_started || !c->isActiveAndEnabled()) continue;
         c->m_started = true;
+        m_core.structureChanged();
         m_core.guard(c, "start", [&] { c->start(); });
     }
 }

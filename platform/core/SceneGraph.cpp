@@ -33,6 +33,7 @@ GameObject& SceneGraph::createStaged(std::string name) {
 GameObject& SceneGraph::create(std::string name, GameObject* parent) {
     GameObject& o = allocate(std::move(name));
     o.m_staged = false;
+    m_core.structureChanged();
     indexName(o);
     if (parent) {
         o.m_parent = parent;
@@ -46,6 +47,7 @@ GameObject& SceneGraph::create(std::string name, GameObject* parent) {
 }
 
 void SceneGraph::commit(const std::vector<GameObject*>& roots) {
+    m_core.structureChanged();
     for (GameObject* root : roots) {
         auto live = [this](GameObject& o) {
             o.m_staged = false;
@@ -118,16 +120,19 @@ void SceneGraph::unindexName(GameObject& object) {
 }
 
 void SceneGraph::detachRoot(GameObject& object) {
+    m_core.structureChanged();
     auto& roots = object.m_persistent ? m_persistentRoots : m_sceneRoots;
     roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
 }
 
 void SceneGraph::attachRoot(GameObject& object) {
+    m_core.structureChanged();
     (object.m_persistent ? m_persistentRoots : m_sceneRoots).push_back(&object);
 }
 
 void SceneGraph::makePersistent(GameObject& root) {
     if (root.m_parent || root.m_persistent) return;
+    m_core.structureChanged();
     if (!root.m_staged) detachRoot(root);
     auto mark = [](GameObject& o) { o.m_persistent = true; };
     walk(root, mark);
@@ -154,6 +159,7 @@ void SceneGraph::flushDestroyed() {
             m_core.lifecycle().retire(*c);
             m_core.timeline().cancelOwner(id);
             auto& list = o.m_components;
+            m_core.structureChanged();
             list.erase(std::find_if(list.begin(), list.end(),
                                     [c](const auto& p) { return p.get() == c; }));
         }
@@ -185,6 +191,8 @@ void SceneGraph::destroyNow(GameObject& object) {
 }
 
 void SceneGraph::freeSubtree(GameObject& object) {
+    // Lists may point at it until they are rebuilt.
+    m_core.structureChanged();
     // Copy: freeing a child must not disturb the walk over the list.
     const std::vector<GameObject*> children = object.m_children;
     for (GameObject* child : children) freeSubtree(*child);

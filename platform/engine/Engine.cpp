@@ -37,7 +37,6 @@ Engine::Engine(const std::function<void(TypeRegistry&)>& registerTypes) {
     services.provide(*m_web);
     services.provide(m_pointer->takers());
     services.provide<const PointerEvent>(m_pointer->event());
-    m_walk.reserve(1024);
 }
 
 Engine::~Engine() {
@@ -75,27 +74,26 @@ void Engine::run(double seconds) {
     while (timeline().now() + kTicksPerFrame60 <= end) step(kTicksPerFrame60);
 }
 
-void Engine::collectStarted() {
-    m_walk.clear();
-    graph().forEachObject([this](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        for (const auto& c : o.components())
-            if (c->started()) m_walk.push_back(c.get());
+const std::vector<Component*>& Engine::startedComponents() {
+    return m_startedComponents.current(m_core, [this](std::vector<Component*>& out) {
+        graph().forEachObject([&out](GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            for (const auto& c : o.components())
+                if (c->started()) out.push_back(c.get());
+        });
     });
 }
 
 void Engine::runUpdates() {
     // A component attached during the walk starts at once but is updated
-    // from the next frame on.
-    collectStarted();
-    for (Component* c : m_walk)
+    // from the next frame on: the list is not rebuilt until the walk is over.
+    for (Component* c : startedComponents())
         if (c->isActiveAndEnabled()) guard(c, "update", [c] { c->update(); });
 }
 
 void Engine::drawOverlay() {
-    collectStarted();
     Overlay& overlay = m_render->overlay();
-    for (Component* c : m_walk)
+    for (Component* c : startedComponents())
         if (c->isActiveAndEnabled())
             guard(c, "overlay", [c, &overlay] { c->overlayDraw(overlay); });
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Core.hpp"
+#include "platform/core/HierarchyList.hpp"
 #include "platform/engine/PointerPath.hpp"
 
 namespace cc {
@@ -79,7 +80,7 @@ public:
     [[nodiscard]] PointerPath& pointer() { return *m_pointer; }
 
 private:
-    void collectStarted();
+    [[nodiscard]] const std::vector<Component*>& startedComponents();
     void runUpdates();
     void drawOverlay();
 
@@ -92,7 +93,7 @@ private:
     std::unique_ptr<App> m_app;
     std::unique_ptr<WebClient> m_web;
     std::unique_ptr<PointerPath> m_pointer;
-    std::vector<Component*> m_walk;  // reused every frame: no allocation in steady state
+    HierarchyList<Component> m_startedComponents;
     std::uint64_t m_frameCount = 0;
 };
 

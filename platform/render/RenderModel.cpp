@@ -15,26 +15,20 @@
 
 namespace cc {
 
-template <class T>
-void RenderModel::collectActive(std::vector<T*>& out) {
-    out.clear();
-    m_core.graph().forEachObject([&](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        for (const auto& c : o.components())
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed && typed->isActiveAndEnabled())
-                out.push_back(typed);
-    });
+void RenderModel::advanceAnimators(float dt) {
+    // Chosen first: an animation event may add, remove, enable or disable
+    // animators, and only those animating at the start animate this frame.
+    m_animating.clear();
+    for (Animator* a : m_animators.onActiveObjects(m_core))
+        if (a->isActiveAndEnabled()) m_animating.push_back(a);
+    for (Animator* a : m_animating)
+        if (a->isActiveAndEnabled()) m_core.guard(a, "animate", [&] { a->advance(dt); });
+    for (ParticleEffect* e : particleEffects())
+        if (e->isActiveAndEnabled()) e->simulate(dt);
 }
 
-void RenderModel::advanceAnimators(float dt) {
-    // Collected first: an animation event may add or remove objects.
-    std::vector<Animator*> animators;
-    collectActive(animators);
-    for (Animator* a : animators)
-        if (a->isActiveAndEnabled()) m_core.guard(a, "animate", [&] { a->advance(dt); });
-    std::vector<ParticleEffect*> effects;
-    collectActive(effects);
-    for (ParticleEffect* e : effects) e->simulate(dt);
+const std::vector<ParticleEffect*>& RenderModel::particleEffects() {
+    return m_effects.onActiveObjects(m_core);
 }
 
 void RenderModel::beginDraw() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/HierarchyList.hpp"
 #include "platform/core/ObjectRef.hpp"
 #include "platform/render/Overlay.hpp"
 #include "platform/render/PictureStore.hpp"
@@ -11,10 +12,12 @@
 
 namespace cc {
 
+class Animator;
 class Camera;
 class Component;
 class Core;
 class GameObject;
+class ParticleEffect;
 class TypeRegistry;
 
 // The state of everything drawn: the main camera, the sprite catalog, the UI
@@ -24,6 +27,8 @@ public:
     explicit RenderModel(Core& core) : m_core(core), m_ui(core) {}
     // Animators, then particle effects.
     void advanceAnimators(float dt);
+    // The particle effects on active objects, in hierarchy order, enabled or not.
+    [[nodiscard]] const std::vector<ParticleEffect*>& particleEffects();
     // Starts the overlay's frame (its commands are cleared).
     void beginDraw();
     void endDraw();
@@ -48,9 +53,6 @@ public:
     [[nodiscard]] Vec2 screenPointOf(const GameObject& object) const;
 
 private:
-    template <class T>
-    void collectActive(std::vector<T*>& out);
-
     Core& m_core;
     Overlay m_overlay;
     SpriteCatalog m_sprites;
@@ -58,6 +60,9 @@ private:
     AnimationLibrary m_animations;
     UiRouter m_ui;
     mutable ComponentRef<Camera> m_mainCamera;
+    HierarchyList<Animator> m_animators;
+    std::vector<Animator*> m_animating;  // this frame's, reused
+    HierarchyList<ParticleEffect> m_effects;
 };
 
 void registerRenderTypes(TypeRegistry& registry);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/ads/AdLayer.hpp"
 
@@ -150,20 +151,33 @@ void drawFullScreen(SDL_Renderer& r, const AdLayer::FullScreenItem& f) {
 
 }  // namespace
 
-void drawAdLayer(SDL_Renderer& renderer, const AdLayer& layer, Vec2 screenSize) {
+namespace {
+
+void drawLayer(SDL_Renderer& renderer, const AdLayer& layer, Vec2 screenSize,
+               std::vector<AdLayer::BannerItem>& banners) {
     SDL_BlendMode before{};
     SDL_GetRenderDrawBlendMode(&renderer, &before);
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
-    for (const auto& banner : layer.visibleBanners(screenSize)) drawBanner(renderer, banner);
+    layer.visibleBanners(screenSize, banners);
+    for (const auto& banner : banners) drawBanner(renderer, banner);
     if (const auto full = layer.fullScreen(screenSize)) drawFullScreen(renderer, *full);
     SDL_SetRenderDrawBlendMode(&renderer, before);
 }
 
+}  // namespace
+
+void drawAdLayer(SDL_Renderer& renderer, const AdLayer& layer, Vec2 screenSize) {
+    std::vector<AdLayer::BannerItem> banners;
+    drawLayer(renderer, layer, screenSize, banners);
+}
+
 void attachAdLayer(FrameDrawer& drawer, Core& core) {
-    drawer.addTopLayer([&core](SDL_Renderer& renderer) {
-        if (AdHost* host = AdHost::find(core))
-            drawAdLayer(renderer, host->layer(), core.service<App>().screenSize());
-    });
+    // The banners' list is kept with the layer's drawing, for its storage.
+    drawer.addTopLayer(
+        [&core, banners = std::vector<AdLayer::BannerItem>()](SDL_Renderer& renderer) mutable {
+            if (AdHost* host = AdHost::find(core))
+                drawLayer(renderer, host->layer(), core.service<App>().screenSize(), banners);
+        });
 }
 
 }  // namespace cc::ads

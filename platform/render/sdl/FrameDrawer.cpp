@@ -301,17 +301,15 @@ SDL_Texture* FrameDrawer::star() {
 void FrameDrawer::drawParticles(float pixelsPerUnit) {
     std::vector<const ParticleEffect*>& effects = m_effects;
     effects.clear();
-    m_core.graph().forEachObject([&](GameObject& o) {
-        if (!o.activeInHierarchy()) return;
-        for (const auto& c : o.components())
-            if (auto* e = dynamic_cast<ParticleEffect*>(c.get());
-                e && e->isActiveAndEnabled() && e->playing())
-                effects.push_back(e);
-    });
+    // By sorting order, ties in hierarchy order: an insertion sort needs no buffer.
+    for (const ParticleEffect* e : m_core.service<RenderModel>().particleEffects()) {
+        if (!e->isActiveAndEnabled() || !e->playing()) continue;
+        effects.push_back(e);
+        for (std::size_t i = effects.size() - 1;
+             i > 0 && effects[i - 1]->sortingOrder > e->sortingOrder; --i)
+            std::swap(effects[i - 1], effects[i]);
+    }
     if (effects.empty()) return;
-    std::stable_sort(effects.begin(), effects.end(), [](const auto* a, const auto* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
     SDL_Texture* texture = star();
     if (!texture) return;
     const Camera& camera = *m_camera;

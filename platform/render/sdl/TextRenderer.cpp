@@ -1,6 +1,7 @@
 #include "platform/render/sdl/TextRenderer.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <vector>
@@ -74,10 +75,16 @@ void TextRenderer::draw(const std::string& text, int pixelSize, Rect rect, TextA
     if (text.empty() || pixelSize < 2 || rect.width < 1) return;
     pixelSize = std::min(pixelSize, 512);
     const int wrap = static_cast<int>(std::lround(rect.width));
-    std::string key = text;
+    // Built in a kept buffer: a label drawn every frame costs no allocation.
+    std::string& key = m_key;
+    key.assign(text);
     key += '\x1f';
-    key += std::to_string(pixelSize) + ',' + std::to_string(wrap) + ',' +
-           std::to_string(static_cast<int>(alignment));
+    const int parts[] = {pixelSize, wrap, static_cast<int>(alignment)};
+    for (std::size_t i = 0; i < std::size(parts); ++i) {
+        if (i > 0) key += ',';
+        char digits[16];
+        key.append(digits, std::to_chars(digits, digits + sizeof digits, parts[i]).ptr);
+    }
     auto it = m_lines.find(key);
     if (it == m_lines.end()) {
         TTF_Font* f = font(pixelSize);

@@ -51,6 +51,7 @@ private:
     std::string m_fontPath;
     std::map<int, FontPtr> m_fonts;
     std::unordered_map<std::string, Line> m_lines;
+    std::string m_key;  // the line looked up, kept for its storage
     std::size_t m_bytes = 0;
     std::uint64_t m_frame = 1;
 };

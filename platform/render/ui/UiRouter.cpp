@@ -1,6 +1,6 @@
 #include "platform/render/ui/UiRouter.hpp"
 
-#include <algorithm>
+#include <utility>
 
 #include "platform/app/App.hpp"
 #include "platform/app/PointerEvent.hpp"
@@ -17,32 +17,50 @@ namespace {
 void collect(GameObject& object, std::vector<UiGraphic*>& out) {
     if (!object.activeInHierarchy()) return;
     for (const auto& c : object.components())
-        if (auto* g = dynamic_cast<UiGraphic*>(c.get()); g && g->visible()) out.push_back(g);
+        if (auto* g = dynamic_cast<UiGraphic*>(c.get())) out.push_back(g);
     for (std::size_t i = 0; i < object.children().size(); ++i) collect(*object.children()[i], out);
 }
 
 }  // namespace
 
-std::vector<UiGraphic*> UiRouter::graphicsInDrawOrder() const {
-    std::vector<Canvas*> canvases;
+void UiRouter::refreshTrees() const {
+    if (m_treesVersion == m_core.structureVersion()) return;
+    m_trees.clear();
+    m_members.clear();
     m_core.graph().forEachObject([&](GameObject& o) {
         if (!o.activeInHierarchy()) return;
         auto* canvas = o.get<Canvas>();
-        if (!canvas || !canvas->isActiveAndEnabled()) return;
+        if (!canvas) return;
         // A canvas inside another belongs to the outer one's tree.
         if (o.parent() && canvasOf(*o.parent())) return;
-        canvases.push_back(canvas);
+        const std::size_t begin = m_members.size();
+        collect(o, m_members);
+        m_trees.push_back({canvas, begin, m_members.size()});
     });
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
-    std::vector<UiGraphic*> out;
-    for (Canvas* canvas : canvases) collect(canvas->object(), out);
-    return out;
+    m_treesVersion = m_core.structureVersion();
+}
+
+const std::vector<UiGraphic*>& UiRouter::graphicsInDrawOrder() const {
+    refreshTrees();
+    // By sorting order, ties kept in hierarchy order: an insertion sort, as
+    // there are few canvases and it needs no buffer.
+    m_sorted.clear();
+    for (const CanvasTree& tree : m_trees) {
+        if (!tree.canvas->isActiveAndEnabled()) continue;
+        m_sorted.push_back(&tree);
+        for (std::size_t i = m_sorted.size() - 1;
+             i > 0 && m_sorted[i - 1]->canvas->sortingOrder > tree.canvas->sortingOrder; --i)
+            std::swap(m_sorted[i - 1], m_sorted[i]);
+    }
+    m_drawOrder.clear();
+    for (const CanvasTree* tree : m_sorted)
+        for (std::size_t i = tree->begin; i < tree->end; ++i)
+            if (m_members[i]->visible()) m_drawOrder.push_back(m_members[i]);
+    return m_drawOrder;
 }
 
 UiGraphic* UiRouter::hitTest(Vec2 screen) const {
-    const std::vector<UiGraphic*> graphics = graphicsInDrawOrder();
+    const std::vector<UiGraphic*>& graphics = graphicsInDrawOrder();
     if (graphics.empty()) return nullptr;
     const Rect viewport = uiViewport(m_core);
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
