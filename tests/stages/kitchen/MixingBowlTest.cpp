@@ -90,7 +90,10 @@ TEST_P(Whisking, CompletesWhenTheMixtureIsOpaque) {
 }
 
 // From alpha 0 the 8th pass completes (1.05 after the 7th); from 0.5 the 5th.
-INSTANTIATE_TEST_SUITE_P(FromAlpha, Whisking, testing::Values(WhiskCase{0, 8}, WhiskCase{0.5f, 5}));
+INSTANTIATE_TEST_SUITE_P(Mixture, Whisking, testing::Values(WhiskCase{0, 8}, WhiskCase{0.5f, 5}),
+                         [](const testing::TestParamInfo<WhiskCase>& info) {
+                             return info.param.alpha == 0 ? "FromAlpha0" : "FromAlphaHalf";
+                         });
 
 // Variant 3: the spatula comes in, then folds; the fridge stays locked until
 // the folding is done and then opens for the bowl.
