@@ -241,7 +241,7 @@ def variant1():
     table = [
         sprite_object("Flour Bag", "kitchen/flour_bag", s[1], 7, extra=[box(1.8, 2.0), ingredient()],
                       children=[sprite_object("cut", "kitchen/flour_cut", [0.33, 0.55], 8,
-                                              extra=[box(1.4, 1.0), animator("kitchen/cut"),
+                                              extra=[box(1.6, 1.5), animator("kitchen/cut"),
                                                      {"type": "AudioSource", "clip": "cut"}])]),
         sprite_object("spoon", "kitchen/spoon", s[2], 7, extra=[box(1.8, 2.0), animator("kitchen/spoon")],
                       children=[sprite_object("SpoonPowder", "kitchen/powder_heap", [0, 0.62], 8,
