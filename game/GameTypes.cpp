@@ -18,6 +18,9 @@
 #include "services/ads/DisableAdUi.hpp"
 #include "services/analytics/AnalyticsInit.hpp"
 #include "services/crosspromo/CrossPromoTypes.hpp"
+#include "stages/kitchen/S1_IngDrag.hpp"
+#include "stages/kitchen/S1_MixtureCollider.hpp"
+#include "stages/kitchen/_1KitchenSceen.hpp"
 
 namespace game {
 
@@ -35,6 +38,11 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<ScaleEffect>();
     registry.add<DownArrowEffect>();
     registry.add<BgSoundController>();
+
+    // The kitchen stage.
+    registry.add<_1KitchenSceen>();
+    registry.add<S1_IngDrag>();
+    registry.add<S1_MixtureCollider>();
 
     // Services.
     registry.add<AdCalls>();
