@@ -23,6 +23,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/render/RenderModel.hpp"
 #include "platform/render/sdl/PictureDecoder.hpp"
+#include "platform/runner/DecimalNumber.hpp"
 #include "platform/runner/FrameLoop.hpp"
 #include "platform/runner/Options.hpp"
 #include "platform/runner/ScriptPlayer.hpp"
@@ -40,16 +41,12 @@ std::string findDataDir(const Options& options, const std::string& fallback) {
     return fallback;
 }
 
-bool isNumber(const std::string& s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
-}
-
 bool startScene(Engine& engine, const Options& options) {
     SceneManager& scenes = engine.scenes();
     if (!options.scene) return scenes.loadStart();
     const std::string& s = *options.scene;
     if (s.size() > 5 && s.compare(s.size() - 5, 5, ".json") == 0) return scenes.loadFileNow(s);
-    if (isNumber(s)) return scenes.loadNow(std::stoi(s));
+    if (const std::optional<int> index = parseCount(s)) return scenes.loadNow(*index);
     return scenes.loadNow(std::string_view(s));
 }
 
@@ -113,6 +110,7 @@ LoopEnd runHeadless(Engine& engine, const Options& options, ScriptPlayer* player
 }
 
 int exitStatus(Engine& engine, const Options& options, const ScriptPlayer* player, LoopEnd end) {
+    if (engine.log().copyFailed()) return 1;
     if (!player) return 0;
     if (player->failed()) {
         std::cerr << player->failure() << '\n';

@@ -1,9 +1,12 @@
 #include "platform/runner/Script.hpp"
 
-#include <cerrno>
-#include <cstdlib>
+#include <cctype>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+
+#include "platform/runner/DecimalNumber.hpp"
 
 namespace cc {
 
@@ -82,14 +85,9 @@ public:
     }
 
     double parseNumber(const std::string& w, const char* what) const {
-        // strtod: the locale is "C" in the runner, and from_chars has no
-        // floating-point form on every standard library we build with.
-        char* end = nullptr;
-        errno = 0;
-        const double v = std::strtod(w.c_str(), &end);
-        if (w.empty() || end != w.c_str() + w.size() || errno != 0)
-            fail(std::string("expected ") + what + ", got \"" + w + "\"");
-        return v;
+        const std::optional<double> v = parseDecimal(w);
+        if (!v) fail(std::string("expected ") + what + ", got \"" + w + "\"");
+        return *v;
     }
 
 private:
@@ -173,6 +171,7 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
             r.fail("unknown command \"" + verb + "\"");
         }
         if (c.seconds < 0) r.fail("a duration cannot be negative");
+        if (c.seconds > kLongestSeconds) r.fail("a duration cannot be longer than 10000000 s");
         if (!r.atEnd()) r.fail("unexpected text after the command");
         commands.push_back(std::move(c));
     }
@@ -180,6 +179,8 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
 }
 
 std::vector<ScriptCommand> loadScript(const std::string& path) {
+    if (std::filesystem::is_directory(path))
+        throw ScriptError(path + ": is a folder, not a script");
     std::ifstream in(path);
     if (!in) throw ScriptError(path + ": cannot open the script");
     std::stringstream text;
