@@ -18,6 +18,8 @@
 #include "services/ads/DisableAdUi.hpp"
 #include "services/analytics/AnalyticsInit.hpp"
 #include "services/crosspromo/CrossPromoTypes.hpp"
+#include "stages/cutting/S2_CuttingSceen.hpp"
+#include "stages/cutting/S2_ObjectsDrag.hpp"
 
 namespace game {
 
@@ -35,6 +37,10 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<ScaleEffect>();
     registry.add<DownArrowEffect>();
     registry.add<BgSoundController>();
+
+    // The cutting and baking stage.
+    registry.add<S2_CuttingSceen>();
+    registry.add<S2_ObjectsDrag>();
 
     // Services.
     registry.add<AdCalls>();

@@ -7,6 +7,7 @@
 #include "services/ads/AdCalls.hpp"
 #include "services/analytics/GameConstants.hpp"
 #include "services/crosspromo/cpManager.hpp"
+#include "stages/cutting/S2_CuttingSceen.hpp"
 
 namespace game {
 
@@ -18,6 +19,14 @@ void resetProcessState() {
     AdCalls::instance = nullptr;
     cpManager::instance = nullptr;
     BgSoundController::instance = nullptr;
+    // Before its first start the cutting stage's statics are zero and false.
+    S2_CuttingSceen::ObjectCount = 0;
+    S2_CuttingSceen::HandIndCount = 0;
+    S2_CuttingSceen::CutShapeCount = 0;
+    S2_CuttingSceen::TrayPieceCount = 0;
+    S2_CuttingSceen::ObjectOnTable = false;
+    S2_CuttingSceen::RollingPinRect = false;
+    S2_CuttingSceen::DoughCut2 = false;
 }
 
 }  // namespace game
