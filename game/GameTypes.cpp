@@ -20,6 +20,9 @@
 #include "services/crosspromo/CrossPromoTypes.hpp"
 #include "stages/cutting/S2_CuttingSceen.hpp"
 #include "stages/cutting/S2_ObjectsDrag.hpp"
+#include "stages/kitchen/S1_IngDrag.hpp"
+#include "stages/kitchen/S1_MixtureCollider.hpp"
+#include "stages/kitchen/_1KitchenSceen.hpp"
 
 namespace game {
 
@@ -37,6 +40,11 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<ScaleEffect>();
     registry.add<DownArrowEffect>();
     registry.add<BgSoundController>();
+
+    // The kitchen stage.
+    registry.add<_1KitchenSceen>();
+    registry.add<S1_IngDrag>();
+    registry.add<S1_MixtureCollider>();
 
     // The cutting and baking stage.
     registry.add<S2_CuttingSceen>();
