@@ -18,6 +18,8 @@
 #include "services/ads/DisableAdUi.hpp"
 #include "services/analytics/AnalyticsInit.hpp"
 #include "services/crosspromo/CrossPromoTypes.hpp"
+#include "stages/cutting/S2_CuttingSceen.hpp"
+#include "stages/cutting/S2_ObjectsDrag.hpp"
 #include "stages/kitchen/S1_IngDrag.hpp"
 #include "stages/kitchen/S1_MixtureCollider.hpp"
 #include "stages/kitchen/_1KitchenSceen.hpp"
@@ -43,6 +45,10 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<_1KitchenSceen>();
     registry.add<S1_IngDrag>();
     registry.add<S1_MixtureCollider>();
+
+    // The cutting and baking stage.
+    registry.add<S2_CuttingSceen>();
+    registry.add<S2_ObjectsDrag>();
 
     // Services.
     registry.add<AdCalls>();

@@ -7,6 +7,7 @@
 #include "services/ads/AdCalls.hpp"
 #include "services/analytics/GameConstants.hpp"
 #include "services/crosspromo/cpManager.hpp"
+#include "stages/cutting/S2_CuttingSceen.hpp"
 #include "stages/kitchen/S1_MixtureCollider.hpp"
 #include "stages/kitchen/_1KitchenSceen.hpp"
 
@@ -30,6 +31,14 @@ void resetProcessState() {
     _1KitchenSceen::SpatulaMIxing = false;
     _1KitchenSceen::SpoonUse = false;
     S1_MixtureCollider::EggCount = 0;
+    // Before its first start the cutting stage's statics are zero and false.
+    S2_CuttingSceen::ObjectCount = 0;
+    S2_CuttingSceen::HandIndCount = 0;
+    S2_CuttingSceen::CutShapeCount = 0;
+    S2_CuttingSceen::TrayPieceCount = 0;
+    S2_CuttingSceen::ObjectOnTable = false;
+    S2_CuttingSceen::RollingPinRect = false;
+    S2_CuttingSceen::DoughCut2 = false;
 }
 
 }  // namespace game

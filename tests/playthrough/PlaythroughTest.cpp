@@ -63,6 +63,17 @@ TEST(Playthrough, KitchenScenesFromTheirBuildIndex) {
     }
 }
 
+// Until the kitchen's other two scenes are built, index 5 cannot be in the
+// build list: the cutting scene is played from its file.
+TEST(Playthrough, CuttingSceneToItsNextButton) {
+    const std::string script = chained("cutting", {"tests/playthrough/cutting.txt"});
+    const GameRun r =
+        runGame("--headless --mute --scene scenes/cutting.json --script '" + script + "'");
+    std::filesystem::remove(script);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+}
+
 // Every scene of the build list loads on its own without a validation error.
 TEST(Playthrough, EveryBuiltSceneLoadsAlone) {
     for (const char* scene : {"Splash", "0", "1", "2"}) {
