@@ -9,7 +9,10 @@
 namespace cc::analytics {
 
 StandInSdk::StandInSdk(Log& log, Settings settings)
-    : m_log(log), m_status(settings.dependencyStatus), m_held(settings.holdChecks) {
+    : m_log(log),
+      m_keepEvents(settings.keepEvents),
+      m_status(settings.dependencyStatus),
+      m_held(settings.holdChecks) {
     if (settings.eventFile) m_file = std::make_unique<EventFile>(*settings.eventFile);
 }
 
@@ -18,8 +21,8 @@ StandInSdk::~StandInSdk() {
         std::lock_guard lock(m_checkMutex);
         m_stopping = true;
     }
-    m_checkReleased.notify_all();
-    waitForChecks();
+    m_checkQueued.notify_all();
+    if (m_worker.joinable()) m_worker.join();
 }
 
 void StandInSdk::logEvent(Event event) {
@@ -46,7 +49,7 @@ void StandInSdk::logEvent(Event event) {
                     fileError = e.what();
                 }
             }
-            m_events.push_back(std::move(event));
+            if (m_keepEvents) m_events.push_back(std::move(event));
         } else {
             ++m_uncollected;
         }
@@ -59,19 +62,36 @@ void StandInSdk::logEvent(Event event) {
 }
 
 void StandInSdk::checkAndFixDependencies(std::function<void(DependencyStatus)> completion) {
-    std::lock_guard lock(m_checkMutex);
-    m_workers.emplace_back(
-        [this, completion = std::move(completion)]() mutable { runCheck(std::move(completion)); });
+    {
+        std::lock_guard lock(m_checkMutex);
+        m_queue.push_back(std::move(completion));
+        // One worker for every check: a thread per check would be kept until exit.
+        if (!m_worker.joinable()) m_worker = std::thread([this] { work(); });
+    }
+    m_checkQueued.notify_all();
 }
 
-void StandInSdk::runCheck(std::function<void(DependencyStatus)> completion) {
-    DependencyStatus status;
-    {
-        std::unique_lock lock(m_checkMutex);
-        m_checkReleased.wait(lock, [this] { return !m_held || m_stopping; });
-        if (m_held) return;  // shutting down: abandoned
-        status = m_status;
+void StandInSdk::work() {
+    std::unique_lock lock(m_checkMutex);
+    for (;;) {
+        m_checkQueued.wait(lock, [this] { return m_stopping || (!m_queue.empty() && !m_held); });
+        if (m_queue.empty() || m_held) break;  // stopping: held checks are abandoned
+        std::function<void(DependencyStatus)> completion = std::move(m_queue.front());
+        m_queue.pop_front();
+        const DependencyStatus status = m_status;
+        m_running = true;
+        lock.unlock();
+        complete(completion, status);
+        lock.lock();
+        m_running = false;
+        m_checkDone.notify_all();
     }
+    m_queue.clear();
+    m_checkDone.notify_all();
+}
+
+void StandInSdk::complete(const std::function<void(DependencyStatus)>& completion,
+                          DependencyStatus status) {
     // An exception must not end the process from a worker thread.
     try {
         if (completion) completion(status);
@@ -102,20 +122,22 @@ void StandInSdk::releaseChecks() {
         std::lock_guard lock(m_checkMutex);
         m_held = false;
     }
-    m_checkReleased.notify_all();
+    m_checkQueued.notify_all();
 }
 
 void StandInSdk::waitForChecks() {
-    // A completion may start another check, so take turns until none is left.
-    for (;;) {
-        std::vector<std::thread> workers;
-        {
-            std::lock_guard lock(m_checkMutex);
-            workers.swap(m_workers);
-        }
-        if (workers.empty()) return;
-        for (std::thread& worker : workers) worker.join();
-    }
+    std::unique_lock lock(m_checkMutex);
+    m_checkDone.wait(lock, [this] { return m_queue.empty() && !m_running; });
+}
+
+void StandInSdk::finishDue() {
+    std::unique_lock lock(m_checkMutex);
+    m_checkDone.wait(lock, [this] { return (m_queue.empty() && !m_running) || m_held; });
+}
+
+std::size_t StandInSdk::threadsHeld() {
+    std::lock_guard lock(m_checkMutex);
+    return m_worker.joinable() ? 1 : 0;
 }
 
 std::vector<Event> StandInSdk::events() const {

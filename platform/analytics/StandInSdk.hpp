@@ -1,6 +1,8 @@
 #pragma once
 
 #include <condition_variable>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -32,6 +34,8 @@ struct StandInSettings {
     bool holdChecks = false;
     // Where collected events are written; none: nowhere.
     std::optional<std::string> eventFile;
+    // Collected events are kept for events() (tests); a long run turns this off.
+    bool keepEvents = true;
 };
 
 // An analytics SDK that sends nothing anywhere. It behaves like a real one
@@ -46,9 +50,10 @@ struct StandInSettings {
 // and no time stamp, and `Event` has no room for any.
 //
 // Thread-safe. It writes to the log it is given, also from its workers, so it
-// must be destroyed before that log: make it after the core. Its destructor
-// joins its workers; a check still held then is abandoned, its completion
-// never runs.
+// must be destroyed before that log: make it after the core. Checks run one
+// after the other on one worker thread, started at the first check and
+// joined by the destructor; a check still held then is abandoned, its
+// completion never runs.
 class StandInSdk final : public Sdk {
 public:
     using Settings = StandInSettings;
@@ -78,29 +83,41 @@ public:
     // Blocks until every check started so far has completed. With checks
     // held, release them first.
     void waitForChecks();
+    // Like waitForChecks, but returns at once while checks are held: a
+    // headless run calls it before each frame so that a check always
+    // completes before the frame after the one that started it.
+    void finishDue();
+
+    // Threads started and not yet joined: at most one, however many checks.
+    [[nodiscard]] std::size_t threadsHeld();
 
     [[nodiscard]] std::vector<Event> events() const;
     // Events handed over while collection was off, or rejected.
     [[nodiscard]] std::size_t uncollectedCount() const;
 
 private:
-    void runCheck(std::function<void(DependencyStatus)> completion);
+    void work();
+    void complete(const std::function<void(DependencyStatus)>& completion, DependencyStatus status);
 
     Log& m_log;
     const AppInstance m_defaultApp{"default"};
 
     mutable std::mutex m_eventMutex;
+    const bool m_keepEvents;
     bool m_collecting = false;
     std::vector<Event> m_events;
     std::size_t m_uncollected = 0;
     std::unique_ptr<EventFile> m_file;
 
     std::mutex m_checkMutex;
-    std::condition_variable m_checkReleased;
+    std::condition_variable m_checkQueued;  // or released, or stopping
+    std::condition_variable m_checkDone;
     DependencyStatus m_status;
     bool m_held;
     bool m_stopping = false;
-    std::vector<std::thread> m_workers;
+    bool m_running = false;
+    std::deque<std::function<void(DependencyStatus)>> m_queue;
+    std::thread m_worker;
 };
 
 }  // namespace cc::analytics

@@ -52,7 +52,7 @@ std::string printable(std::string_view text) {
 void Log::write(std::string_view raw, bool error) {
     const std::string text = printable(raw);
     std::lock_guard lock(m_mutex);
-    m_lines.push_back({text, error});
+    if (!m_keepOnly || m_keepOnly->count(text) != 0) m_lines.push_back({text, error});
     if (m_echo) {
         if (error)
             std::cerr << "error: " << text << '\n';
@@ -71,6 +71,11 @@ void Log::write(std::string_view raw, bool error) {
                       << " could not be written further\n";
         }
     }
+}
+
+void Log::keepOnly(std::set<std::string, std::less<>> texts) {
+    std::lock_guard lock(m_mutex);
+    m_keepOnly = std::move(texts);
 }
 
 bool Log::copyFailed() const {

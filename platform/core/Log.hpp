@@ -3,16 +3,19 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace cc {
 
-// The engine's log. Plain lines go to stdout, errors to stderr with a prefix;
-// every line is also kept in memory (tests and the runner's `expect` read it)
-// and copied to a file when one is set. Thread-safe: an SDK's worker thread
-// may write here.
+// The engine's log. Plain lines go to stdout, errors to stderr with a prefix,
+// and to a file when one is set. Lines are also kept in memory for tests and
+// the runner's `expect` and `until`: every line unless keepOnly() narrows it,
+// as the runner does, so a long run does not grow with its log.
+// Thread-safe: an SDK's worker thread may write here.
 class Log {
 public:
     struct Line {
@@ -27,6 +30,10 @@ public:
     // The copy stopped because the file could not be written (a full disk).
     [[nodiscard]] bool copyFailed() const;
     void setEcho(bool echo) { m_echo = echo; }
+    // From now on keeps in memory only lines whose text is one of `texts`
+    // (none if it is empty); lines kept so far stay. Positions and counts
+    // below are of kept lines.
+    void keepOnly(std::set<std::string, std::less<>> texts);
 
     [[nodiscard]] std::vector<Line> lines() const;
     [[nodiscard]] bool contains(std::string_view text) const;
@@ -44,6 +51,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::vector<Line> m_lines;
+    std::optional<std::set<std::string, std::less<>>> m_keepOnly;
     std::ofstream m_file;
     std::string m_copyPath;
     bool m_copyFailed = false;

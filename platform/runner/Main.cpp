@@ -78,6 +78,8 @@ std::optional<int> startUp(Engine& engine, const Options& options,
             return 1;
         }
     }
+    // The game's own log is its output and its file; memory keeps only what the script reads.
+    engine.log().keepOnly(player ? player->watchedLines() : std::set<std::string, std::less<>>{});
     if (!startScene(engine, options)) {
         std::cerr << "cookie-cottage: the first scene could not be loaded\n";
         return 1;
@@ -189,6 +191,7 @@ int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
     // Made after the engine so that it goes first: its worker threads write to the engine's log.
     analytics::StandInSettings analyticsSettings;
     analyticsSettings.eventFile = options.analyticsFile;
+    analyticsSettings.keepEvents = false;
     std::optional<analytics::StandInSdk> analyticsSdk;
     try {
         analyticsSdk.emplace(engine.log(), analyticsSettings);

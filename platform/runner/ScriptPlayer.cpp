@@ -33,6 +33,14 @@ int ScriptPlayer::currentLine() const {
     return m_index < m_commands.size() ? m_commands[m_index].line : 0;
 }
 
+std::set<std::string, std::less<>> ScriptPlayer::watchedLines() const {
+    std::set<std::string, std::less<>> lines;
+    for (const ScriptCommand& c : m_commands)
+        if (c.kind == ScriptCommand::Kind::Expect || c.kind == ScriptCommand::Kind::Until)
+            lines.insert(c.argument);
+    return lines;
+}
+
 int ScriptPlayer::framesFor(double seconds) const {
     return static_cast<int>(std::lround(seconds * 60.0));
 }

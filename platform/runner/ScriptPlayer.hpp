@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     // `script:LINE: what failed`
     [[nodiscard]] const std::string& failure() const { return m_failure; }
     [[nodiscard]] int currentLine() const;
+    // The lines its `expect` and `until` commands name: all a run with this
+    // script needs its log to keep in memory.
+    [[nodiscard]] std::set<std::string, std::less<>> watchedLines() const;
 
 private:
     [[nodiscard]] const ScriptCommand& current() const { return m_commands[m_index]; }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -148,6 +150,27 @@ TEST_F(StandInSdkTest, ACompletionMayStartAnotherCheck) {
     });
     sdk.waitForChecks();
     EXPECT_EQ(runs, 2);
+}
+
+TEST_F(StandInSdkTest, ChecksShareOneWorkerThreadHoweverMany) {
+    StandInSdk sdk(log);
+    std::mutex m;
+    std::condition_variable cv;
+    int done = 0;
+    constexpr int kChecks = 50;
+    for (int i = 0; i < kChecks; ++i) {
+        sdk.checkAndFixDependencies([&](DependencyStatus) {
+            const std::lock_guard lock(m);
+            ++done;
+            cv.notify_all();
+        });
+    }
+    // Like menu visits: nobody waits for the checks, they just finish.
+    {
+        std::unique_lock lock(m);
+        cv.wait(lock, [&] { return done == kChecks; });
+    }
+    EXPECT_LE(sdk.threadsHeld(), 1u);
 }
 
 class EventFileTest : public StandInSdkTest {

@@ -47,4 +47,35 @@ TEST(ScriptPlayer, UntilWaitsForLinesOfOneFrameOneAfterTheOther) {
     }
 }
 
+// Logs the same line every frame, as a long run does.
+class Chatter : public cc::Component {
+protected:
+    void update() override {
+        log("chatter");
+        if (++m_frames == 30) log("half a second");
+    }
+
+private:
+    int m_frames = 0;
+};
+
+// A run keeps in memory only the lines its script reads, and the script
+// still sees them.
+TEST(ScriptPlayer, ALogNarrowedToTheWatchedLinesStillServesTheScript) {
+    cc::Engine engine;
+    engine.log().setEcho(false);
+    engine.graph().create("Main Camera").add<cc::Camera>();
+    engine.graph().create("Talker").add<Chatter>();
+    cc::ScriptPlayer player(
+        engine,
+        cc::parseScript("until \"half a second\" 2\nwait 1\nexpect \"half a second\"\n", "S"), "S");
+    engine.log().keepOnly(player.watchedLines());
+    while (player.beforeFrame()) {
+        engine.step();
+        player.afterFrame();
+    }
+    EXPECT_TRUE(player.finished()) << player.failure();
+    EXPECT_EQ(engine.log().size(), 1u);
+}
+
 }  // namespace
