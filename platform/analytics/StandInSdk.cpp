@@ -12,7 +12,9 @@ StandInSdk::StandInSdk(Log& log, Settings settings)
     : m_log(log),
       m_keepEvents(settings.keepEvents),
       m_status(settings.dependencyStatus),
-      m_held(settings.holdChecks) {
+      m_held(settings.holdChecks),
+      m_gated(settings.completeBetweenFrames),
+      m_admitBefore(m_gated ? 0 : UINT64_MAX) {
     if (settings.eventFile) m_file = std::make_unique<EventFile>(*settings.eventFile);
 }
 
@@ -64,7 +66,7 @@ void StandInSdk::logEvent(Event event) {
 void StandInSdk::checkAndFixDependencies(std::function<void(DependencyStatus)> completion) {
     {
         std::lock_guard lock(m_checkMutex);
-        m_queue.push_back(std::move(completion));
+        m_queue.push_back({m_nextSeq++, std::move(completion)});
         // One worker for every check: a thread per check would be kept until exit.
         if (!m_worker.joinable()) m_worker = std::thread([this] { work(); });
     }
@@ -74,9 +76,9 @@ void StandInSdk::checkAndFixDependencies(std::function<void(DependencyStatus)> c
 void StandInSdk::work() {
     std::unique_lock lock(m_checkMutex);
     for (;;) {
-        m_checkQueued.wait(lock, [this] { return m_stopping || (!m_queue.empty() && !m_held); });
-        if (m_queue.empty() || m_held) break;  // stopping: held checks are abandoned
-        std::function<void(DependencyStatus)> completion = std::move(m_queue.front());
+        m_checkQueued.wait(lock, [this] { return m_stopping || runnable(); });
+        if (!runnable()) break;  // stopping: held checks are abandoned
+        std::function<void(DependencyStatus)> completion = std::move(m_queue.front().completion);
         m_queue.pop_front();
         const DependencyStatus status = m_status;
         m_running = true;
@@ -88,6 +90,16 @@ void StandInSdk::work() {
     }
     m_queue.clear();
     m_checkDone.notify_all();
+}
+
+bool StandInSdk::runnable() const {
+    return !m_queue.empty() && !m_held && m_queue.front().seq < m_admitBefore;
+}
+
+void StandInSdk::admitQueued() {
+    if (!m_gated || m_admitBefore == m_nextSeq) return;
+    m_admitBefore = m_nextSeq;
+    m_checkQueued.notify_all();
 }
 
 void StandInSdk::complete(const std::function<void(DependencyStatus)>& completion,
@@ -127,12 +139,16 @@ void StandInSdk::releaseChecks() {
 
 void StandInSdk::waitForChecks() {
     std::unique_lock lock(m_checkMutex);
-    m_checkDone.wait(lock, [this] { return m_queue.empty() && !m_running; });
+    m_checkDone.wait(lock, [this] {
+        admitQueued();  // a completion may have started another check
+        return m_queue.empty() && !m_running;
+    });
 }
 
 void StandInSdk::finishDue() {
     std::unique_lock lock(m_checkMutex);
-    m_checkDone.wait(lock, [this] { return (m_queue.empty() && !m_running) || m_held; });
+    admitQueued();
+    m_checkDone.wait(lock, [this] { return !runnable() && !m_running; });
 }
 
 std::size_t StandInSdk::threadsHeld() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -36,6 +37,9 @@ struct StandInSettings {
     std::optional<std::string> eventFile;
     // Collected events are kept for events() (tests); a long run turns this off.
     bool keepEvents = true;
+    // Checks complete only inside finishDue(), between a headless run's
+    // frames: their latency is then game time, one frame, every run.
+    bool completeBetweenFrames = false;
 };
 
 // An analytics SDK that sends nothing anywhere. It behaves like a real one
@@ -83,9 +87,10 @@ public:
     // Blocks until every check started so far has completed. With checks
     // held, release them first.
     void waitForChecks();
-    // Like waitForChecks, but returns at once while checks are held: a
-    // headless run calls it before each frame so that a check always
-    // completes before the frame after the one that started it.
+    // Completes the checks started so far (not those their completions
+    // start) and returns; at once while checks are held. A headless run calls
+    // it before each frame, so a check completes between the frame that
+    // started it and the next one.
     void finishDue();
 
     // Threads started and not yet joined: at most one, however many checks.
@@ -96,7 +101,13 @@ public:
     [[nodiscard]] std::size_t uncollectedCount() const;
 
 private:
+    struct Check {
+        std::uint64_t seq;
+        std::function<void(DependencyStatus)> completion;
+    };
     void work();
+    [[nodiscard]] bool runnable() const;
+    void admitQueued();
     void complete(const std::function<void(DependencyStatus)>& completion, DependencyStatus status);
 
     Log& m_log;
@@ -116,7 +127,10 @@ private:
     bool m_held;
     bool m_stopping = false;
     bool m_running = false;
-    std::deque<std::function<void(DependencyStatus)>> m_queue;
+    const bool m_gated;
+    std::uint64_t m_nextSeq = 0;
+    std::uint64_t m_admitBefore;  // checks from this one on wait for finishDue()
+    std::deque<Check> m_queue;
     std::thread m_worker;
 };
 

@@ -81,6 +81,10 @@ void Engine::run(double seconds) {
     while (timeline().now() + kTicksPerFrame60 <= end) step(kTicksPerFrame60);
 }
 
+void Engine::finishDueWork() {
+    m_web->finishStarted();
+}
+
 const std::vector<Component*>& Engine::startedComponents() {
     return m_startedComponents.current(m_core, [this](std::vector<Component*>& out) {
         graph().forEachObject([&out](GameObject& o) {

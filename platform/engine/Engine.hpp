@@ -65,6 +65,10 @@ public:
     void step(Ticks frameTicks = kTicksPerFrame60);
     // Frames of 1/60 s until that much game time has passed.
     void run(double seconds);
+    // Blocks until the work handed to other threads so far (web requests,
+    // picture decoding) can be taken by the next step(). A headless run calls
+    // it before each frame, so its results land in the same frame every time.
+    void finishDueWork();
 
     // Finds an active object by exact name; throws MissingObject.
     [[nodiscard]] GameObject& find(std::string_view name) { return m_core.find(name); }

@@ -29,6 +29,11 @@ public:
     virtual void endFrame() = 0;
     // Writes the current frame as a PNG; an error text, empty on success.
     [[nodiscard]] virtual std::string screenshot(const std::string& file) = 0;
+    // Whether each frame waits for the work other threads were handed before
+    // it: game time then does not outrun real answers, and a run repeats
+    // exactly. Without a player watching, waiting is fine; in a window it
+    // would freeze the game.
+    [[nodiscard]] virtual bool waitsForWorkers() const { return false; }
 };
 
 }  // namespace cc

@@ -42,6 +42,10 @@ bool FrameLoop::runFrame() {
     if (m_limit >= 0 && m_engine.timeline().now() - m_start + ticks > m_limit)
         return finish(LoopEnd::Finished);
     if (m_player && !m_player->beforeFrame()) return finish(LoopEnd::Finished);
+    if (m_host.waitsForWorkers()) {
+        m_engine.finishDueWork();
+        if (m_alsoWait) m_alsoWait();
+    }
     m_engine.step(ticks);
     if (m_player) m_player->afterFrame();
     m_host.endFrame();

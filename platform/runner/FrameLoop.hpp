@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/core/Time.hpp"
@@ -27,6 +28,10 @@ public:
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;
 
+    // What a frame waits for, before it is stepped, when the host waits for
+    // workers: work outside the engine (an SDK's checks).
+    void alsoWaitFor(std::function<void()> wait) { m_alsoWait = std::move(wait); }
+
     // One frame, for a host that is called back once a frame. False once the
     // run has ended.
     [[nodiscard]] bool runFrame();
@@ -44,6 +49,7 @@ private:
     Ticks m_limit;  // negative: none
     Ticks m_start;
     std::optional<LoopEnd> m_end;
+    std::function<void()> m_alsoWait;
 };
 
 }  // namespace cc

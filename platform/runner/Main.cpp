@@ -106,9 +106,12 @@ LoopEnd runWindowed(Window& window, Engine& engine, const Options& options, Scri
     return FrameLoop(engine, host, player, options.seconds).runToEnd();
 }
 
-LoopEnd runHeadless(Engine& engine, const Options& options, ScriptPlayer* player) {
+LoopEnd runHeadless(Engine& engine, const Options& options, ScriptPlayer* player,
+                    analytics::StandInSdk& analyticsSdk) {
     HeadlessHost host(engine);
-    return FrameLoop(engine, host, player, options.seconds).runToEnd();
+    FrameLoop loop(engine, host, player, options.seconds);
+    loop.alsoWaitFor([&analyticsSdk] { analyticsSdk.finishDue(); });
+    return loop.runToEnd();
 }
 
 int exitStatus(Engine& engine, const Options& options, const ScriptPlayer* player, LoopEnd end) {
@@ -192,6 +195,7 @@ int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
     analytics::StandInSettings analyticsSettings;
     analyticsSettings.eventFile = options.analyticsFile;
     analyticsSettings.keepEvents = false;
+    analyticsSettings.completeBetweenFrames = options.headless;
     std::optional<analytics::StandInSdk> analyticsSdk;
     try {
         analyticsSdk.emplace(engine.log(), analyticsSettings);
@@ -205,7 +209,7 @@ int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
     if (const std::optional<int> failed = startUp(engine, options, player)) return *failed;
     const LoopEnd end = window ? runWindowed(*window, engine, options, player.get(),
                                              {player != nullptr, started, debugAnimators})
-                               : runHeadless(engine, options, player.get());
+                               : runHeadless(engine, options, player.get(), *analyticsSdk);
     engine.app().notifyQuit();
     return exitStatus(engine, options, player.get(), end);
 }

@@ -98,6 +98,7 @@ void CurlWebBackend::start(std::shared_ptr<WebJob> job) {
     {
         const std::lock_guard lock(m_mutex);
         m_incoming.push_back(std::move(job));
+        ++m_unfinished;
     }
     curl_multi_wakeup(multiOf(m_multi));
 }
@@ -109,8 +110,18 @@ void CurlWebBackend::takeFinished(std::vector<std::shared_ptr<WebJob>>& out) {
 }
 
 void CurlWebBackend::hand(std::shared_ptr<WebJob> job) {
-    const std::lock_guard lock(m_mutex);
-    m_finished.push_back(std::move(job));
+    {
+        const std::lock_guard lock(m_mutex);
+        m_finished.push_back(std::move(job));
+        if (m_unfinished > 0) --m_unfinished;
+    }
+    m_handed.notify_all();
+}
+
+void CurlWebBackend::finishStarted() {
+    // Each transfer ends within its own timeouts, so this wait does too.
+    std::unique_lock lock(m_mutex);
+    m_handed.wait(lock, [this] { return m_unfinished == 0; });
 }
 
 void CurlWebBackend::begin(std::shared_ptr<WebJob> job,

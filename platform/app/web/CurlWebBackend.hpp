@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -21,6 +23,7 @@ public:
 
     void start(std::shared_ptr<WebJob> job) override;
     void takeFinished(std::vector<std::shared_ptr<WebJob>>& out) override;
+    void finishStarted() override;
 
 private:
     struct Transfer;
@@ -33,6 +36,8 @@ private:
     std::mutex m_mutex;
     std::vector<std::shared_ptr<WebJob>> m_incoming;
     std::vector<std::shared_ptr<WebJob>> m_finished;
+    std::size_t m_unfinished = 0;  // started and not handed back yet
+    std::condition_variable m_handed;
     std::atomic<bool> m_stop{false};
     std::thread m_worker;
 };

@@ -21,6 +21,11 @@ public:
     virtual void start(std::shared_ptr<WebJob> job) = 0;
     // Appends the jobs finished since the last call, in the order they finished.
     virtual void takeFinished(std::vector<std::shared_ptr<WebJob>>& out) = 0;
+    // Blocks until every job started so far is ready for takeFinished(), so a
+    // headless run's answers arrive in the same frame every time. A back end
+    // that finishes jobs only from the main thread's callbacks cannot, and
+    // returns at once.
+    virtual void finishStarted() {}
 };
 
 }  // namespace cc

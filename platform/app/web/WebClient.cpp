@@ -59,6 +59,10 @@ std::shared_ptr<WebJob> WebClient::request(std::string url, WebBody body) {
     return job;
 }
 
+void WebClient::finishStarted() {
+    if (m_backend) m_backend->finishStarted();
+}
+
 void WebClient::pump() {
     m_finished.clear();
     m_finished.swap(m_failedEarly);

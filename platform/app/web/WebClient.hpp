@@ -36,6 +36,9 @@ public:
     [[nodiscard]] std::shared_ptr<WebJob> request(std::string url, WebBody body);
     // Hands finished results to their routines.
     void pump();
+    // Blocks until every request sent so far can be delivered by the next
+    // pump() (see WebBackend::finishStarted); a headless run's frames only.
+    void finishStarted();
 
     // Requests handed to the back end so far (refused URLs do not count).
     [[nodiscard]] std::size_t requestsSent() const { return m_sent; }

@@ -18,6 +18,7 @@ public:
     [[nodiscard]] Ticks frameTicks() override { return kTicksPerFrame60; }
     void endFrame() override {}
     [[nodiscard]] std::string screenshot(const std::string& file) override;
+    [[nodiscard]] bool waitsForWorkers() const override { return true; }
 
 private:
     HeadlessCanvas m_canvas;

@@ -173,6 +173,24 @@ TEST_F(StandInSdkTest, ChecksShareOneWorkerThreadHoweverMany) {
     EXPECT_LE(sdk.threadsHeld(), 1u);
 }
 
+// A headless run: a check completes between the frame that started it and
+// the next, never while a frame runs.
+TEST_F(StandInSdkTest, BetweenFramesACheckCompletesOnlyInFinishDue) {
+    cc::analytics::StandInSettings settings;
+    settings.completeBetweenFrames = true;
+    StandInSdk sdk(log, settings);
+    std::atomic<int> runs{0};
+    sdk.checkAndFixDependencies([&](DependencyStatus) {
+        ++runs;
+        sdk.checkAndFixDependencies([&](DependencyStatus) { ++runs; });
+    });
+    EXPECT_EQ(runs, 0);
+    sdk.finishDue();
+    EXPECT_EQ(runs, 1);  // the check it started waits for the next frame
+    sdk.finishDue();
+    EXPECT_EQ(runs, 2);
+}
+
 class EventFileTest : public StandInSdkTest {
 protected:
     std::filesystem::path dir;
