@@ -8,6 +8,7 @@
 #include "platform/core/SceneManager.hpp"
 #include "platform/engine/EngineTypes.hpp"
 #include "platform/physics/Physics.hpp"
+#include "platform/render/PictureStore.hpp"
 #include "platform/render/RenderModel.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/tween/legacy/LegacyTweens.hpp"
@@ -59,6 +60,7 @@ void Engine::step(Ticks frameTicks) {
     ++m_frameCount;
     // Before the frame begins, so that woken routines run in this frame.
     m_web->pump();
+    m_render->pictures().pump(timeline());
     timeline().beginFrame(frameTicks);
     const float dt = deltaTime();
     m_physics->updateTriggers();
@@ -83,6 +85,7 @@ void Engine::run(double seconds) {
 
 void Engine::finishDueWork() {
     m_web->finishStarted();
+    m_render->pictures().finishStarted();
 }
 
 const std::vector<Component*>& Engine::startedComponents() {

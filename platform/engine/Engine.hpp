@@ -59,9 +59,10 @@ public:
     [[nodiscard]] float deltaTime() const { return m_core.deltaTime(); }
     [[nodiscard]] std::uint64_t frameCount() const { return m_frameCount; }
 
-    // One frame: finished web requests; trigger contacts; pointer events (UI first); per-frame
-    // updates; due delayed calls and routine steps; tweens; animators;
-    // drawing and the overlay; pending destroys; a requested scene load.
+    // One frame: finished web requests and decoded pictures; trigger
+    // contacts; pointer events (UI first); per-frame updates; due delayed
+    // calls and routine steps; tweens; animators; drawing and the overlay;
+    // pending destroys; a requested scene load.
     void step(Ticks frameTicks = kTicksPerFrame60);
     // Frames of 1/60 s until that much game time has passed.
     void run(double seconds);

@@ -58,10 +58,19 @@ bool takeLink(const cc::Component& by, cpManager::Links& entry, const cc::WebRes
     return true;
 }
 
-bool takePicture(const cc::Component& by, cpManager::Links& entry, const cc::WebResult& result) {
-    if (failed(by, entry, "picture", result)) return false;
-    const cc::PictureLoad load =
-        by.engine().render().pictures().load(result.body, result.contentLength, entry.CpTexture);
+CpClaim claim(std::weak_ptr<const bool>& field) {
+    if (claimed(field)) return nullptr;
+    auto held = std::make_shared<const bool>(true);
+    field = held;
+    return held;
+}
+
+bool pictureArrived(const cc::Component& by, const cpManager::Links& entry,
+                    const cc::WebResult& result) {
+    return !failed(by, entry, "picture", result);
+}
+
+bool takePicture(const cc::Component& by, cpManager::Links& entry, const cc::PictureLoad& load) {
     if (!load.ok()) {
         by.log("cpManager: the picture of \"" + entry.name + "\" is refused: " + load.error);
         return false;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/app/web/WebResult.hpp"
+#include "platform/render/PictureStore.hpp"
 #include "services/crosspromo/cpManager.hpp"
 
 namespace cc {
@@ -18,11 +20,25 @@ namespace game {
 // or a leading '-'.
 [[nodiscard]] std::optional<std::string> cpLinkRefusal(std::string_view link);
 
+// Held by the routine fetching one field of an entry, for as long as it does
+// (a local, so it ends with the routine): the others wait for it instead of
+// fetching the same address again.
+using CpClaim = std::shared_ptr<const bool>;
+// A new claim, or null when the field is being fetched already.
+[[nodiscard]] CpClaim claim(std::weak_ptr<const bool>& field);
+[[nodiscard]] inline bool claimed(const std::weak_ptr<const bool>& field) {
+    return !field.expired();
+}
+
 // Each takes a finished download into one field of the entry. A failure (no
 // answer, an HTTP error status, a refused body) logs one line and leaves the
 // entry as it was. Returns whether the field was updated.
 bool takeStatus(const cc::Component& by, cpManager::Links& entry, const cc::WebResult& result);
 bool takeLink(const cc::Component& by, cpManager::Links& entry, const cc::WebResult& result);
-bool takePicture(const cc::Component& by, cpManager::Links& entry, const cc::WebResult& result);
+// A picture takes two steps: its download (false: it failed, one line),
+// then, after it has decoded away from the frame, the decoded picture.
+bool pictureArrived(const cc::Component& by, const cpManager::Links& entry,
+                    const cc::WebResult& result);
+bool takePicture(const cc::Component& by, cpManager::Links& entry, const cc::PictureLoad& load);
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include "platform/app/App.hpp"
 #include "platform/app/web/WebGet.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/render/PictureDecode.hpp"
+#include "platform/render/RenderModel.hpp"
 #include "platform/render/ui/Button.hpp"
 #include "services/crosspromo/CpDownloads.hpp"
 
@@ -37,16 +39,35 @@ void LoadCp::show(const cpManager::Links& entry) {
     image.object().child(0).setActive(true);
 }
 
+// While the manager (or another tile) fetches the same address, the tile
+// waits for that result rather than fetching and logging a failure again.
 cc::Routine LoadCp::fetchPicture() {
-    const cc::WebResult r =
-        co_await cc::webGet(core(), cpEntry(engine(), CpID)->ImageUrl, cc::WebBody::Bytes);
     cpManager::Links* entry = cpEntry(engine(), CpID);
-    if (entry && takePicture(*this, *entry, r)) show(*entry);
+    if (entry && claimed(entry->pictureFetch)) {
+        while (entry && claimed(entry->pictureFetch)) {
+            co_await cc::seconds(0);
+            entry = cpEntry(engine(), CpID);
+        }
+        if (entry && !entry->CpTexture.empty()) show(*entry);
+        co_return;
+    }
+    if (!entry) co_return;
+    const CpClaim held = claim(entry->pictureFetch);
+    cc::WebResult r = co_await cc::webGet(core(), entry->ImageUrl, cc::WebBody::Bytes);
+    entry = cpEntry(engine(), CpID);
+    if (!entry || !pictureArrived(*this, *entry, r)) co_return;
+    const cc::PictureLoad load = co_await cc::decodePicture(
+        engine().render().pictures(), std::move(r.body), r.contentLength, entry->CpTexture);
+    entry = cpEntry(engine(), CpID);
+    if (entry && takePicture(*this, *entry, load)) show(*entry);
 }
 
 cc::Routine LoadCp::fetchLink() {
-    const cc::WebResult r = co_await cc::webGet(core(), cpEntry(engine(), CpID)->TextUrl);
-    if (cpManager::Links* entry = cpEntry(engine(), CpID)) takeLink(*this, *entry, r);
+    cpManager::Links* entry = cpEntry(engine(), CpID);
+    if (!entry || claimed(entry->linkFetch)) co_return;  // the fetcher stores it in the entry
+    const CpClaim held = claim(entry->linkFetch);
+    const cc::WebResult r = co_await cc::webGet(core(), entry->TextUrl);
+    if ((entry = cpEntry(engine(), CpID))) takeLink(*this, *entry, r);
 }
 
 void LoadCp::OpenLink() {

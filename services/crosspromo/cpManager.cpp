@@ -4,6 +4,8 @@
 #include "platform/core/FirstOneStays.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/render/PictureDecode.hpp"
+#include "platform/render/RenderModel.hpp"
 #include "services/crosspromo/CpDownloads.hpp"
 
 namespace game {
@@ -51,17 +53,25 @@ cc::Routine cpManager::downloadStatuses() {
     }
 }
 
+// An entry a tile is fetching already is left to the tile.
 cc::Routine cpManager::downloadPictures() {
     for (std::size_t i = 0; i < _links.size(); ++i) {
         if (_links[i].ImageUrl.empty()) continue;
-        const cc::WebResult r = co_await cc::webGet(core(), _links[i].ImageUrl, cc::WebBody::Bytes);
-        if (i < _links.size()) takePicture(*this, _links[i], r);
+        const CpClaim held = claim(_links[i].pictureFetch);
+        if (!held) continue;
+        cc::WebResult r = co_await cc::webGet(core(), _links[i].ImageUrl, cc::WebBody::Bytes);
+        if (i >= _links.size() || !pictureArrived(*this, _links[i], r)) continue;
+        const cc::PictureLoad load = co_await cc::decodePicture(
+            engine().render().pictures(), std::move(r.body), r.contentLength, _links[i].CpTexture);
+        if (i < _links.size()) takePicture(*this, _links[i], load);
     }
 }
 
 cc::Routine cpManager::downloadLinks() {
     for (std::size_t i = 0; i < _links.size(); ++i) {
         if (_links[i].TextUrl.empty()) continue;
+        const CpClaim held = claim(_links[i].linkFetch);
+        if (!held) continue;
         const cc::WebResult r = co_await cc::webGet(core(), _links[i].TextUrl);
         if (i < _links.size()) takeLink(*this, _links[i], r);
     }

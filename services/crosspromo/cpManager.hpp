@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,9 @@ public:
         // The name of the downloaded picture in the render model's picture
         // store; empty until it arrives.
         std::string CpTexture;
+        // Whoever fetches the picture or the link holds these while it does
+        // (see CpClaim), so that an address is fetched once at a time.
+        std::weak_ptr<const bool> pictureFetch, linkFetch;
 
         static void reflectRecord(cc::RecordFields<Links>& r);
     };

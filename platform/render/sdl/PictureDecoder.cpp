@@ -37,21 +37,19 @@ DecodedPicture SdlPictureDecoder::decode(std::string_view bytes, const PictureHe
         return failed(png ? "not a PNG picture" : "not a JPEG picture");
     SurfacePtr loaded(png ? IMG_LoadPNG_RW(rw.get()) : IMG_LoadJPG_RW(rw.get()));
     if (!loaded) return failed(std::string("the picture did not decode: ") + IMG_GetError());
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return failed(std::string("the picture could not be converted: ") + SDL_GetError());
-
+    // Converted straight into the picture's own pixels: no second full-size copy.
     Picture picture;
-    picture.width = rgba->w;
-    picture.height = rgba->h;
-    const std::size_t row = std::size_t(rgba->w) * 4;
-    picture.rgba.resize(row * std::size_t(rgba->h));
-    if (SDL_MUSTLOCK(rgba.get()) && SDL_LockSurface(rgba.get()) != 0)
-        return failed(std::string("the picture could not be read: ") + SDL_GetError());
-    const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(picture.rgba.data() + row * std::size_t(y),
-                    pixels + std::size_t(rgba->pitch) * y, row);
-    if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
+    picture.width = loaded->w;
+    picture.height = loaded->h;
+    picture.rgba.resize(std::size_t(loaded->w) * std::size_t(loaded->h) * 4);
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormatFrom(
+        picture.rgba.data(), loaded->w, loaded->h, 32, loaded->w * 4, SDL_PIXELFORMAT_RGBA32));
+    if (!target)
+        return failed(std::string("the picture could not be converted: ") + SDL_GetError());
+    // Copied as they are: blending onto the zeroed pixels would darken translucent ones.
+    SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(loaded.get(), nullptr, target.get(), nullptr) != 0)
+        return failed(std::string("the picture could not be converted: ") + SDL_GetError());
     return {std::move(picture), {}};
 }
 

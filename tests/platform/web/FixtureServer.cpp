@@ -16,6 +16,7 @@
 
 #include "platform/app/web/WebClient.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/render/RenderModel.hpp"
 
 namespace cc::testing {
 
@@ -133,7 +134,9 @@ bool stepUntil(Engine& engine, const std::function<bool()>& done, double maxSeco
 
 bool stepUntilIdle(Engine& engine, double maxSeconds) {
     const bool ok = stepUntil(
-        engine, [&] { return engine.web().pending() == 0; }, maxSeconds);
+        engine,
+        [&] { return engine.web().pending() == 0 && engine.render().pictures().pending() == 0; },
+        maxSeconds);
     engine.step();  // the woken routines run in this frame
     return ok;
 }

@@ -57,7 +57,7 @@ private:
 // until `done` holds; false if it never did within a generous bound, so that a
 // broken test fails instead of hanging.
 bool stepUntil(Engine& engine, const std::function<bool()>& done, double maxSeconds = 20);
-// Steps until every request has been delivered.
+// Steps until every request and every picture decode has been delivered.
 bool stepUntilIdle(Engine& engine, double maxSeconds = 20);
 
 }  // namespace cc::testing

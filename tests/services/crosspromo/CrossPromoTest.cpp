@@ -257,6 +257,38 @@ TEST_F(CrossPromoTest, ATileFetchesAMissingPictureAndShowsItWhenItArrives) {
     EXPECT_NE(engine.render().pictures().find(t.image->texture), nullptr);
 }
 
+// The manager and a tile asking for the same entry at once: each address is
+// fetched once, and a failure is one line.
+TEST_F(CrossPromoTest, AManagerAndATileFetchEachAddressOnce) {
+    struct Case {
+        const char* name;
+        std::string picture, link;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"served", url("/picture"), url("/link"), true},
+        {"refused", refusedUrl("/p"), refusedUrl("/l"), false},
+        {"answered", url("/error"), url("/servererror"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.log().clear();
+        const std::size_t sent = engine.web().requestsSent();
+        if (m_manager) {
+            m_manager->object().destroy();
+            engine.step();
+        }
+        manager({entry(c.name, "", c.picture, c.link)});
+        const Tile t = tile(0);
+        settle();
+        EXPECT_EQ(engine.web().requestsSent(), sent + 2);
+        EXPECT_EQ(shown(t), c.shows);
+        EXPECT_EQ(linesMentioning("picture of \"" + std::string(c.name) + "\""), c.shows ? 0u : 1u);
+        EXPECT_EQ(linesMentioning("link of \"" + std::string(c.name) + "\""), c.shows ? 0u : 1u);
+        t.tile->object().destroy();
+    }
+}
+
 TEST_F(CrossPromoTest, OpeningALink) {
     cpManager& m = manager({entry("one", "", "", "")});
     const Tile t = tile(0);
