@@ -18,6 +18,9 @@
 #include "services/ads/DisableAdUi.hpp"
 #include "services/analytics/AnalyticsInit.hpp"
 #include "services/crosspromo/CrossPromoTypes.hpp"
+#include "stages/house/S3_Collider.hpp"
+#include "stages/house/S3_DragScript.hpp"
+#include "stages/house/S3_MakingHouse.hpp"
 
 namespace game {
 
@@ -35,6 +38,11 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<ScaleEffect>();
     registry.add<DownArrowEffect>();
     registry.add<BgSoundController>();
+
+    // The house stage.
+    registry.add<S3_MakingHouse>();
+    registry.add<S3_DragScript>();
+    registry.add<S3_Collider>();
 
     // Services.
     registry.add<AdCalls>();

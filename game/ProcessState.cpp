@@ -7,6 +7,7 @@
 #include "services/ads/AdCalls.hpp"
 #include "services/analytics/GameConstants.hpp"
 #include "services/crosspromo/cpManager.hpp"
+#include "stages/house/S3_MakingHouse.hpp"
 
 namespace game {
 
@@ -18,6 +19,13 @@ void resetProcessState() {
     AdCalls::instance = nullptr;
     cpManager::instance = nullptr;
     BgSoundController::instance = nullptr;
+    S3_MakingHouse::ObjectCount = 0;
+    S3_MakingHouse::HandIndCount = 0;
+    S3_MakingHouse::IcingBladeCount = 1;
+    S3_MakingHouse::TrayPieceCount = 0;
+    S3_MakingHouse::RoofIcingNo = 1;
+    S3_MakingHouse::CandyCount = 0;
+    S3_MakingHouse::ObjectOnTable = false;
 }
 
 }  // namespace game
