@@ -21,6 +21,9 @@
 #include "stages/house/S3_Collider.hpp"
 #include "stages/house/S3_DragScript.hpp"
 #include "stages/house/S3_MakingHouse.hpp"
+#include "stages/kitchen/S1_IngDrag.hpp"
+#include "stages/kitchen/S1_MixtureCollider.hpp"
+#include "stages/kitchen/_1KitchenSceen.hpp"
 
 namespace game {
 
@@ -38,6 +41,11 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<ScaleEffect>();
     registry.add<DownArrowEffect>();
     registry.add<BgSoundController>();
+
+    // The kitchen stage.
+    registry.add<_1KitchenSceen>();
+    registry.add<S1_IngDrag>();
+    registry.add<S1_MixtureCollider>();
 
     // The house stage.
     registry.add<S3_MakingHouse>();

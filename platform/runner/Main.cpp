@@ -17,6 +17,7 @@
 #include "platform/audio/sdl/ClipLengths.hpp"
 #include "platform/audio/sdl/SdlMixerBackend.hpp"
 #include "platform/audio/sdl/SoundsDirectory.hpp"
+#include "platform/core/DataDirectory.hpp"
 #include "platform/core/SceneLoader.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/engine/Engine.hpp"
@@ -64,15 +65,12 @@ std::optional<int> startUp(Engine& engine, const Options& options,
             return 2;
         }
     }
-    engine.render().sprites().setDirectory(options.dataDir + "/assets/sprites");
-    const std::string buildList = options.dataDir + "/scenes/build.json";
-    if (std::filesystem::exists(buildList)) {
-        try {
-            engine.scenes().loadBuildList(buildList);
-        } catch (const SceneError& e) {
-            engine.log().error(e.what());
-            return 1;
-        }
+    engine.useDataDirectory(DataDirectory(options.dataDir));
+    try {
+        engine.scenes().loadBuildList(engine.dataDirectory().buildList());
+    } catch (const SceneError& e) {
+        engine.log().error(e.what());
+        return 1;
     }
     if (options.script) {
         try {
@@ -159,6 +157,12 @@ int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
         std::cout << usage();
         return 0;
     }
+    if (!options.dataDir.empty() &&
+        !std::filesystem::exists(DataDirectory(options.dataDir).buildList())) {
+        std::cerr << "cookie-cottage: --data " << options.dataDir
+                  << ": no game data there (scenes/build.json is missing)\n";
+        return 2;
+    }
     options.dataDir = findDataDir(options, defaultDataDir);
 
     // The window first: without a display there is no point loading anything.
@@ -168,7 +172,7 @@ int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
         settings.width = options.windowWidth.value_or(settings.width);
         settings.height = options.windowHeight.value_or(settings.height);
         settings.fullscreen = options.fullscreen;
-        settings.iconFile = options.dataDir + "/assets/icon.svg";
+        settings.iconFile = DataDirectory(options.dataDir).icon();
         try {
             window.emplace(settings);
         } catch (const DisplayUnavailable& e) {

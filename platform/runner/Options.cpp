@@ -83,7 +83,8 @@ std::string usage() {
   --help               this text
 
 Script: one command per line, # starts a comment. TARGET is @Name (the centre
-of the active object with that name) or X,Y (world coordinates).
+of the active object with that name; @"Two Words" for names with spaces) or
+X,Y (world coordinates).
   wait S                 run S seconds of game time
   tap TARGET             pointer down at TARGET, up on the next frame
   press TARGET           pointer down at TARGET

@@ -29,9 +29,10 @@ public:
         return m_line.substr(start, m_at - start);
     }
 
-    std::string quoted() {
+    std::string quoted(const char* what = "line") {
         skipSpace();
-        if (m_at >= m_line.size() || m_line[m_at] != '"') fail("expected a quoted line");
+        if (m_at >= m_line.size() || m_line[m_at] != '"')
+            fail(std::string("expected a quoted ") + what);
         std::string out;
         for (++m_at; m_at < m_line.size(); ++m_at) {
             const char c = m_line[m_at];
@@ -44,7 +45,7 @@ public:
                 out += c;
             }
         }
-        fail("the quoted line has no closing quote");
+        fail(std::string("the quoted ") + what + " has no closing quote");
     }
 
     double number(const char* what) {
@@ -59,8 +60,16 @@ public:
     }
 
     ScriptTarget target() {
+        skipSpace();
+        // Names with spaces are quoted: @"Molasses Bottle".
+        if (m_line.compare(m_at, 2, "@\"") == 0) {
+            ++m_at;
+            std::string name = quoted("object name");
+            if (name.empty()) fail("expected an object name between the quotes");
+            return {std::move(name), {}};
+        }
         const std::string w = word();
-        if (w.empty()) fail("expected a target (@Name or X,Y)");
+        if (w.empty()) fail("expected a target (@Name, @\"Name\" or X,Y)");
         if (w[0] == '@') {
             if (w.size() == 1) fail("expected an object name after @");
             return {w.substr(1), {}};

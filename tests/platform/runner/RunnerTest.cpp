@@ -86,3 +86,21 @@ TEST(Runner, BadOptionsAndMissingSceneAreReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// Started from another folder, the game finds every kind of asset through
+// its data folder: the loading screen's animator and the sprites with it.
+TEST(Runner, AssetsResolveThroughTheDataFolderFromAnyWorkingDirectory) {
+    const std::string data = std::string("--data '") + CC_SOURCE_DIR + "' ";
+    const GameRun r = cc::test::runGame("--headless " + data + "--scene Loading --seconds 1", "",
+                                        std::filesystem::temp_directory_path().string());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("missing"), std::string::npos) << r.err;
+
+    const GameRun nowhere = cc::test::runGame("--headless --data /no/such/folder --seconds 0.1");
+    EXPECT_EQ(nowhere.status, 2);
+    EXPECT_NE(nowhere.err.find("/no/such/folder"), std::string::npos) << nowhere.err;
+}
+
+}  // namespace
