@@ -3,6 +3,7 @@
 #include "effects/BgSoundController.hpp"
 #include "effects/ButtonEffect1.hpp"
 #include "effects/DownArrowEffect.hpp"
+#include "effects/RevealWhenPressable.hpp"
 #include "effects/ScaleEffect.hpp"
 #include "frame/DemoScript.hpp"
 #include "frame/Drag1.hpp"
@@ -41,6 +42,7 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<ScaleEffect>();
     registry.add<DownArrowEffect>();
     registry.add<BgSoundController>();
+    registry.add<RevealWhenPressable>();
 
     // The kitchen stage.
     registry.add<_1KitchenSceen>();
