@@ -74,6 +74,16 @@ TEST(Playthrough, CuttingSceneToItsNextButton) {
     EXPECT_EQ(r.err, "");
 }
 
+// The house scene by its file until the cutting stage brings the build list to index 6.
+TEST(Playthrough, HouseSceneToItsNextButton) {
+    const std::string script = chained("house", {"tests/playthrough/house.txt"});
+    const GameRun r =
+        runGame("--headless --mute --scene scenes/house.json --script '" + script + "'");
+    std::filesystem::remove(script);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+}
+
 // Every scene of the build list loads on its own without a validation error.
 TEST(Playthrough, EveryBuiltSceneLoadsAlone) {
     for (const char* scene : {"Splash", "0", "1", "2"}) {
