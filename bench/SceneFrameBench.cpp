@@ -30,6 +30,8 @@ const std::vector<SceneVisit>& visits() {
     static const std::vector<SceneVisit> table = {
         {"MainMenu", {"MainMenu"}},
         {"Loading", {"MainMenu", "Loading"}},
+        {"Kitchen2", {"MainMenu", "Kitchen2"}},
+        {"Kitchen3", {"MainMenu", "Kitchen3"}},
     };
     return table;
 }

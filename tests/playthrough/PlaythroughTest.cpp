@@ -39,13 +39,14 @@ TEST(Playthrough, FromTheSplashToTheFirstSceneNotYetBuilt) {
         chained("game",
                 {"tests/playthrough/frame.txt", "tests/playthrough/kitchen1.txt",
                  "tests/playthrough/next-scene-after-ad.txt", "tests/playthrough/kitchen2.txt",
-                 "tests/playthrough/next-scene-no-ad.txt"},
-                "until \"no scene at build index 4 (the build list has 4)\" 1\n");
+                 "tests/playthrough/next-scene-no-ad.txt", "tests/playthrough/kitchen3.txt",
+                 "tests/playthrough/next-scene-after-ad.txt"},
+                "until \"no scene at build index 5 (the build list has 5)\" 1\n");
     const GameRun r = runGame("--headless --mute --script '" + script + "'");
     std::filesystem::remove(script);
     EXPECT_EQ(r.status, 0) << r.err;
     // The only error of the run is the scene that is not built yet.
-    EXPECT_EQ(r.err, "error: no scene at build index 4 (the build list has 4)\n");
+    EXPECT_EQ(r.err, "error: no scene at build index 5 (the build list has 5)\n");
 }
 
 // Each stage scene played on its own from its build index, to its next button.
@@ -54,8 +55,9 @@ TEST(Playthrough, KitchenScenesFromTheirBuildIndex) {
         const char* index;
         const char* script;
     };
-    for (const Case& c : {Case{"2", "tests/playthrough/kitchen1.txt"},
-                          Case{"3", "tests/playthrough/kitchen2.txt"}}) {
+    for (const Case& c :
+         {Case{"2", "tests/playthrough/kitchen1.txt"}, Case{"3", "tests/playthrough/kitchen2.txt"},
+          Case{"4", "tests/playthrough/kitchen3.txt"}}) {
         const std::string script = chained("kitchen", {c.script});
         const GameRun r = runGame(std::string("--headless --mute --scene ") + c.index +
                                   " --script '" + script + "'");
@@ -67,7 +69,7 @@ TEST(Playthrough, KitchenScenesFromTheirBuildIndex) {
 
 // Every scene of the build list loads on its own without a validation error.
 TEST(Playthrough, EveryBuiltSceneLoadsAlone) {
-    for (const char* scene : {"Splash", "0", "1", "2", "3"}) {
+    for (const char* scene : {"Splash", "0", "1", "2", "3", "4"}) {
         const GameRun r =
             runGame(std::string("--headless --mute --scene ") + scene + " --seconds 0.5");
         EXPECT_EQ(r.status, 0) << scene << ": " << r.err;

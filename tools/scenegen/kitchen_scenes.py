@@ -608,7 +608,7 @@ def variant3():
     fetch[0]["spotScale"] = FIRST_MIXTURE_SCALE
     fetch[1]["spotScale"] = SPATULA_SCALE
     bowl = sprite_object("MainBowl2", "kitchen/bowl2_front", BOWL_AT, 11, children=[
-        sprite_object("Mixture", "kitchen/mixture", [0, 0.5], 10, color=FOLD_TINT + [0], extra=[
+        sprite_object("Mixture", "kitchen/folded_mixture", [0, 0.5], 10, color=FOLD_TINT + [0], extra=[
             # Narrow and to the right of the spatula's place: each stroke through it is one fold.
             box(0.5, 0.6, offset=[0.55, 0]) | {"isTrigger": True}, {"type": "Rigidbody2D", "isKinematic": True},
             animator("kitchen/mixture", enabled=True), {"type": "S1_MixtureCollider"}]),
