@@ -458,14 +458,14 @@ def common_effects():
 
 V2_SPOTS = {  # where the seven things stand on the table, world (the middle of each picture)
     10: [-5.4, -1.95], 11: [-3.05, -1.95], 12: [-4.1, -3.55], 13: [2.55, -2.05],
-    14: [4.35, -2.25], 15: [2.5, -3.85], 16: BOWL_AT,
+    14: [4.35, -2.25], 15: [2.6, -3.95], 16: BOWL_AT,
 }
 BUTTER_LANDS = (-0.6, -1.95)
 EGG_LANDS = (-0.45, -1.15)
 BUTTER_HOLDER = offset(BUTTER_LANDS, BUTTER_JUMP)
 EGG_HOLDER = offset(EGG_LANDS, EGG_JUMP)
 MOLASSES_AT, WATER_AT, SUGAR_AT = (0.64, -1.17), (0.64, -1.08), (-1.092, -1.166)
-MOLASSES_SCALE, WATER_SCALE, BEATER_SCALE = 0.8, 0.8, 0.8
+MOLASSES_SCALE, WATER_SCALE, BEATER_SCALE = 0.8, 0.8, 0.7
 BEATER_REST_ROTATION = 24
 MOLASSES_TINT, WATER_TINT, SUGAR_TINT = "#7A4A26", "#9FD3F2", "#C9803F"
 POUR_RIGHT, POUR_LEFT, POUR_WATER = -75, 105, 72
