@@ -3,6 +3,7 @@
 #include "effects/BgSoundController.hpp"
 #include "effects/ButtonEffect1.hpp"
 #include "effects/DownArrowEffect.hpp"
+#include "effects/RevealWhenPressable.hpp"
 #include "effects/ScaleEffect.hpp"
 #include "frame/DemoScript.hpp"
 #include "frame/Drag1.hpp"
@@ -20,6 +21,9 @@
 #include "services/crosspromo/CrossPromoTypes.hpp"
 #include "stages/cutting/S2_CuttingSceen.hpp"
 #include "stages/cutting/S2_ObjectsDrag.hpp"
+#include "stages/house/S3_Collider.hpp"
+#include "stages/house/S3_DragScript.hpp"
+#include "stages/house/S3_MakingHouse.hpp"
 #include "stages/kitchen/S1_IngDrag.hpp"
 #include "stages/kitchen/S1_MixtureCollider.hpp"
 #include "stages/kitchen/_1KitchenSceen.hpp"
@@ -40,6 +44,7 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<ScaleEffect>();
     registry.add<DownArrowEffect>();
     registry.add<BgSoundController>();
+    registry.add<RevealWhenPressable>();
 
     // The kitchen stage.
     registry.add<_1KitchenSceen>();
@@ -49,6 +54,10 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     // The cutting and baking stage.
     registry.add<S2_CuttingSceen>();
     registry.add<S2_ObjectsDrag>();
+    // The house stage.
+    registry.add<S3_MakingHouse>();
+    registry.add<S3_DragScript>();
+    registry.add<S3_Collider>();
 
     // Services.
     registry.add<AdCalls>();

@@ -8,6 +8,7 @@
 #include "services/analytics/GameConstants.hpp"
 #include "services/crosspromo/cpManager.hpp"
 #include "stages/cutting/S2_CuttingSceen.hpp"
+#include "stages/house/S3_MakingHouse.hpp"
 #include "stages/kitchen/S1_MixtureCollider.hpp"
 #include "stages/kitchen/_1KitchenSceen.hpp"
 
@@ -39,6 +40,13 @@ void resetProcessState() {
     S2_CuttingSceen::ObjectOnTable = false;
     S2_CuttingSceen::RollingPinRect = false;
     S2_CuttingSceen::DoughCut2 = false;
+    S3_MakingHouse::ObjectCount = 0;
+    S3_MakingHouse::HandIndCount = 0;
+    S3_MakingHouse::IcingBladeCount = 1;
+    S3_MakingHouse::TrayPieceCount = 0;
+    S3_MakingHouse::RoofIcingNo = 1;
+    S3_MakingHouse::CandyCount = 0;
+    S3_MakingHouse::ObjectOnTable = false;
 }
 
 }  // namespace game
