@@ -58,10 +58,11 @@ bool takeLink(const cc::Component& by, cpManager::Links& entry, const cc::WebRes
     return true;
 }
 
-CpClaim claim(std::weak_ptr<const bool>& field) {
-    if (claimed(field)) return nullptr;
+CpClaim claim(cpManager::Links::Fetch& field, const std::string& url) {
+    if (claimed(field) || field.url == url) return nullptr;
     auto held = std::make_shared<const bool>(true);
-    field = held;
+    field.running = held;
+    field.url = url;
     return held;
 }
 

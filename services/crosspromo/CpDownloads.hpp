@@ -21,13 +21,14 @@ namespace game {
 [[nodiscard]] std::optional<std::string> cpLinkRefusal(std::string_view link);
 
 // Held by the routine fetching one field of an entry, for as long as it does
-// (a local, so it ends with the routine): the others wait for it instead of
-// fetching the same address again.
+// (a local, so it ends with the routine): the others wait for its result
+// instead of fetching the same address again.
 using CpClaim = std::shared_ptr<const bool>;
-// A new claim, or null when the field is being fetched already.
-[[nodiscard]] CpClaim claim(std::weak_ptr<const bool>& field);
-[[nodiscard]] inline bool claimed(const std::weak_ptr<const bool>& field) {
-    return !field.expired();
+// A new claim, or null when `url` is being fetched or was fetched already
+// (a failure is not fetched again, nor logged again, in the same run).
+[[nodiscard]] CpClaim claim(cpManager::Links::Fetch& field, const std::string& url);
+[[nodiscard]] inline bool claimed(const cpManager::Links::Fetch& field) {
+    return !field.running.expired();
 }
 
 // Each takes a finished download into one field of the entry. A failure (no

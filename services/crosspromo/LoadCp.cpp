@@ -52,7 +52,8 @@ cc::Routine LoadCp::fetchPicture() {
         co_return;
     }
     if (!entry) co_return;
-    const CpClaim held = claim(entry->pictureFetch);
+    const CpClaim held = claim(entry->pictureFetch, entry->ImageUrl);
+    if (!held) co_return;  // fetched once already, and it failed
     cc::WebResult r = co_await cc::webGet(core(), entry->ImageUrl, cc::WebBody::Bytes);
     entry = cpEntry(engine(), CpID);
     if (!entry || !pictureArrived(*this, *entry, r)) co_return;
@@ -64,8 +65,10 @@ cc::Routine LoadCp::fetchPicture() {
 
 cc::Routine LoadCp::fetchLink() {
     cpManager::Links* entry = cpEntry(engine(), CpID);
-    if (!entry || claimed(entry->linkFetch)) co_return;  // the fetcher stores it in the entry
-    const CpClaim held = claim(entry->linkFetch);
+    if (!entry) co_return;
+    // The one fetching it stores it in the entry; a failure is not fetched again.
+    const CpClaim held = claim(entry->linkFetch, entry->TextUrl);
+    if (!held) co_return;
     const cc::WebResult r = co_await cc::webGet(core(), entry->TextUrl);
     if ((entry = cpEntry(engine(), CpID))) takeLink(*this, *entry, r);
 }

@@ -53,11 +53,11 @@ cc::Routine cpManager::downloadStatuses() {
     }
 }
 
-// An entry a tile is fetching already is left to the tile.
+// An address a tile is fetching, or that was fetched already, is left alone.
 cc::Routine cpManager::downloadPictures() {
     for (std::size_t i = 0; i < _links.size(); ++i) {
         if (_links[i].ImageUrl.empty()) continue;
-        const CpClaim held = claim(_links[i].pictureFetch);
+        const CpClaim held = claim(_links[i].pictureFetch, _links[i].ImageUrl);
         if (!held) continue;
         cc::WebResult r = co_await cc::webGet(core(), _links[i].ImageUrl, cc::WebBody::Bytes);
         if (i >= _links.size() || !pictureArrived(*this, _links[i], r)) continue;
@@ -70,7 +70,7 @@ cc::Routine cpManager::downloadPictures() {
 cc::Routine cpManager::downloadLinks() {
     for (std::size_t i = 0; i < _links.size(); ++i) {
         if (_links[i].TextUrl.empty()) continue;
-        const CpClaim held = claim(_links[i].linkFetch);
+        const CpClaim held = claim(_links[i].linkFetch, _links[i].TextUrl);
         if (!held) continue;
         const cc::WebResult r = co_await cc::webGet(core(), _links[i].TextUrl);
         if (i < _links.size()) takeLink(*this, _links[i], r);

@@ -30,9 +30,12 @@ public:
         // The name of the downloaded picture in the render model's picture
         // store; empty until it arrives.
         std::string CpTexture;
-        // Whoever fetches the picture or the link holds these while it does
-        // (see CpClaim), so that an address is fetched once at a time.
-        std::weak_ptr<const bool> pictureFetch, linkFetch;
+        // Who fetches the picture and the link, and from where (see claim()).
+        struct Fetch {
+            std::weak_ptr<const bool> running;
+            std::string url;  // fetched once already, or being fetched
+        };
+        Fetch pictureFetch, linkFetch;
 
         static void reflectRecord(cc::RecordFields<Links>& r);
     };

@@ -289,6 +289,20 @@ TEST_F(CrossPromoTest, AManagerAndATileFetchEachAddressOnce) {
     }
 }
 
+// The menu's tiles start after the manager has given up: a failed address is
+// not fetched, nor its failure logged, a second time.
+TEST_F(CrossPromoTest, ATileDoesNotFetchAgainWhatTheManagerFailedToGet) {
+    manager({entry("refused", "", refusedUrl("/p"), refusedUrl("/l"))});
+    settle();
+    const std::size_t sent = engine.web().requestsSent();
+    const Tile t = tile(0);
+    settle();
+    EXPECT_EQ(engine.web().requestsSent(), sent);
+    EXPECT_FALSE(shown(t));
+    EXPECT_EQ(linesMentioning("picture of \"refused\""), 1u);
+    EXPECT_EQ(linesMentioning("link of \"refused\""), 1u);
+}
+
 TEST_F(CrossPromoTest, OpeningALink) {
     cpManager& m = manager({entry("one", "", "", "")});
     const Tile t = tile(0);
