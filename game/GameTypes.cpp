@@ -18,6 +18,9 @@
 #include "services/ads/DisableAdUi.hpp"
 #include "services/analytics/AnalyticsInit.hpp"
 #include "services/crosspromo/CrossPromoTypes.hpp"
+#include "stages/decor/S4_DecorCollider.hpp"
+#include "stages/decor/S4_DecorDrag.hpp"
+#include "stages/decor/S4_DecorSceen.hpp"
 
 namespace game {
 
@@ -42,6 +45,11 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<AdProbe>();
     registerCrossPromoTypes(registry);
     registry.add<AnalyticsInit>();
+
+    // The decoration stage.
+    registry.add<S4_DecorSceen>();
+    registry.add<S4_DecorDrag>();
+    registry.add<S4_DecorCollider>();
 }
 
 }  // namespace game

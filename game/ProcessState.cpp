@@ -7,6 +7,7 @@
 #include "services/ads/AdCalls.hpp"
 #include "services/analytics/GameConstants.hpp"
 #include "services/crosspromo/cpManager.hpp"
+#include "stages/decor/S4_DecorSceen.hpp"
 
 namespace game {
 
@@ -18,6 +19,11 @@ void resetProcessState() {
     AdCalls::instance = nullptr;
     cpManager::instance = nullptr;
     BgSoundController::instance = nullptr;
+    S4_DecorSceen::HandIndCount = 0;
+    S4_DecorSceen::WindowCount = 0;
+    S4_DecorSceen::ObjectCount = 0;
+    S4_DecorSceen::ConeStickCount = 0;
+    S4_DecorSceen::DecorObjCount = 0;
 }
 
 }  // namespace game
