@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "bench/AllocationCounter.hpp"
-#include "frame/GameManager.hpp"
-#include "frame/_0MainScipt.hpp"
 #include "game/GameTypes.hpp"
+#include "game/ProcessState.hpp"
 #include "platform/ads/sdl/AdLayerDrawer.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/engine/Engine.hpp"
@@ -51,14 +50,12 @@ void BM_SceneFrame(benchmark::State& state, const SceneVisit& visit) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     SDL_Init(0);
-    game::GameManager::resetForTests();
-    game::_0MainScipt::PolicyOn = false;
-    const std::string data = sourceDir().string();
+    game::resetProcessState();
     cc::Engine engine(game::registerGameTypes);
     engine.log().setEcho(false);
     engine.render().pictures().setDecoder(std::make_unique<cc::SdlPictureDecoder>());
-    engine.render().sprites().setDirectory(data + "/assets/sprites");
-    engine.scenes().loadBuildList(data + "/scenes/build.json");
+    engine.useDataDirectory(cc::DataDirectory(sourceDir().string()));
+    engine.scenes().loadBuildList(engine.dataDirectory().buildList());
     cc::HeadlessCanvas canvas(engine.core());
     canvas.setDrawerSetup(
         [&engine](cc::FrameDrawer& drawer) { cc::ads::attachAdLayer(drawer, engine.core()); });
@@ -85,7 +82,6 @@ void BM_SceneFrame(benchmark::State& state, const SceneVisit& visit) {
     for (auto _ : state) benchmark::DoNotOptimize(frame());
     state.counters["allocs_per_frame"] = static_cast<double>(bench::allocationCount() - before) /
                                          static_cast<double>(state.iterations());
-    game::GameManager::resetForTests();
 }
 
 [[maybe_unused]] const bool kRegistered = [] {

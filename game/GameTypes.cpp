@@ -21,6 +21,9 @@
 #include "stages/decor/S4_DecorCollider.hpp"
 #include "stages/decor/S4_DecorDrag.hpp"
 #include "stages/decor/S4_DecorSceen.hpp"
+#include "stages/kitchen/S1_IngDrag.hpp"
+#include "stages/kitchen/S1_MixtureCollider.hpp"
+#include "stages/kitchen/_1KitchenSceen.hpp"
 
 namespace game {
 
@@ -38,6 +41,11 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<ScaleEffect>();
     registry.add<DownArrowEffect>();
     registry.add<BgSoundController>();
+
+    // The kitchen stage.
+    registry.add<_1KitchenSceen>();
+    registry.add<S1_IngDrag>();
+    registry.add<S1_MixtureCollider>();
 
     // Services.
     registry.add<AdCalls>();

@@ -8,6 +8,8 @@
 #include "services/analytics/GameConstants.hpp"
 #include "services/crosspromo/cpManager.hpp"
 #include "stages/decor/S4_DecorSceen.hpp"
+#include "stages/kitchen/S1_MixtureCollider.hpp"
+#include "stages/kitchen/_1KitchenSceen.hpp"
 
 namespace game {
 
@@ -19,6 +21,16 @@ void resetProcessState() {
     AdCalls::instance = nullptr;
     cpManager::instance = nullptr;
     BgSoundController::instance = nullptr;
+    _1KitchenSceen::instance = nullptr;
+    _1KitchenSceen::IngCount = 0;
+    _1KitchenSceen::DragCount = 0;
+    _1KitchenSceen::IngCollected = false;
+    _1KitchenSceen::MolasisCap = false;
+    _1KitchenSceen::BitterMixingBowl = false;
+    _1KitchenSceen::dragTime = false;
+    _1KitchenSceen::SpatulaMIxing = false;
+    _1KitchenSceen::SpoonUse = false;
+    S1_MixtureCollider::EggCount = 0;
     S4_DecorSceen::HandIndCount = 0;
     S4_DecorSceen::WindowCount = 0;
     S4_DecorSceen::ObjectCount = 0;

@@ -5,6 +5,7 @@
 #include "platform/app/App.hpp"
 #include "platform/app/PointerTakers.hpp"
 #include "platform/core/Core.hpp"
+#include "platform/core/DataDirectory.hpp"
 #include "platform/core/Reflect.hpp"
 
 namespace cc::ads {
@@ -38,9 +39,14 @@ void AdHost::install(std::unique_ptr<FirstNetwork> first, std::unique_ptr<Second
     if (second) m_second = std::move(second);
 }
 
+std::string AdHost::settingsPath() const {
+    const auto* data = core().services().find<const DataDirectory>();
+    return data ? data->resolve(settings) : settings;
+}
+
 void AdHost::ensure() {
     if (!m_settings)
-        m_settings = std::make_unique<AdSettings>(loadAdSettings(settings, core().log()));
+        m_settings = std::make_unique<AdSettings>(loadAdSettings(settingsPath(), core().log()));
     if (!m_layer) m_layer = std::make_unique<AdLayer>(*m_settings);
     if (!m_first) m_first = std::make_unique<StandInFirstNetwork>(m_settings->first, *m_layer);
     if (!m_second) m_second = std::make_unique<StandInSecondNetwork>(m_settings->second, *m_layer);

@@ -56,6 +56,7 @@ protected:
 
 private:
     void ensure();
+    [[nodiscard]] std::string settingsPath() const;
 
     std::unique_ptr<AdSettings> m_settings;
     std::unique_ptr<AdLayer> m_layer;

@@ -17,6 +17,7 @@ void Log::copyTo(const std::string& path) {
     std::lock_guard lock(m_mutex);
     m_file.open(path, std::ios::out | std::ios::trunc);
     if (!m_file) throw std::runtime_error("cannot write the log file " + path);
+    m_copyPath = path;
 }
 
 void Log::write(std::string_view text, bool error) {
@@ -32,7 +33,19 @@ void Log::write(std::string_view text, bool error) {
         if (error) m_file << "error: ";
         m_file << text << '\n';
         m_file.flush();
+        if (!m_file) {
+            // A full disk: say so once, keep the game going, and let the run end in failure.
+            m_file.close();
+            m_copyFailed = true;
+            std::cerr << "cookie-cottage: the log file " << m_copyPath
+                      << " could not be written further\n";
+        }
     }
+}
+
+bool Log::copyFailed() const {
+    std::lock_guard lock(m_mutex);
+    return m_copyFailed;
 }
 
 std::vector<Log::Line> Log::lines() const {

@@ -24,6 +24,8 @@ public:
     void error(std::string_view text);
 
     void copyTo(const std::string& path);
+    // The copy stopped because the file could not be written (a full disk).
+    [[nodiscard]] bool copyFailed() const;
     void setEcho(bool echo) { m_echo = echo; }
 
     [[nodiscard]] std::vector<Line> lines() const;
@@ -43,6 +45,8 @@ private:
     mutable std::mutex m_mutex;
     std::vector<Line> m_lines;
     std::ofstream m_file;
+    std::string m_copyPath;
+    bool m_copyFailed = false;
     bool m_echo = true;
 };
 

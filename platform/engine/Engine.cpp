@@ -19,6 +19,7 @@ Engine::Engine(const std::function<void(TypeRegistry&)>& registerTypes) {
     if (registerTypes) registerTypes(types());
     Services& services = m_core.services();
     services.provide(*this);
+    services.provide<const DataDirectory>(m_data);
     m_tweens = std::make_unique<Tweens>(m_core);
     m_legacyTweens = std::make_unique<LegacyTweens>(m_core);
     m_physics = std::make_unique<Physics>(m_core);
@@ -46,6 +47,12 @@ Engine::~Engine() {
 
 Input& Engine::input() {
     return m_app->input();
+}
+
+void Engine::useDataDirectory(DataDirectory directory) {
+    m_data = std::move(directory);
+    m_render->sprites().setDirectory(m_data.sprites());
+    m_render->animations().setDirectory(m_data.animations());
 }
 
 void Engine::step(Ticks frameTicks) {

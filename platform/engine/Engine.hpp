@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Core.hpp"
+#include "platform/core/DataDirectory.hpp"
 #include "platform/core/HierarchyList.hpp"
 #include "platform/engine/PointerPath.hpp"
 
@@ -50,6 +51,10 @@ public:
     [[nodiscard]] WebClient& web() { return *m_web; }
     [[nodiscard]] Input& input();
 
+    // Where sprites, animations and the files scene data names are found.
+    void useDataDirectory(DataDirectory directory);
+    [[nodiscard]] const DataDirectory& dataDirectory() const { return m_data; }
+
     // The frame time in seconds.
     [[nodiscard]] float deltaTime() const { return m_core.deltaTime(); }
     [[nodiscard]] std::uint64_t frameCount() const { return m_frameCount; }
@@ -85,6 +90,7 @@ private:
     void drawOverlay();
 
     Core m_core;
+    DataDirectory m_data;
     std::unique_ptr<Tweens> m_tweens;
     std::unique_ptr<LegacyTweens> m_legacyTweens;
     std::unique_ptr<Physics> m_physics;

@@ -17,11 +17,13 @@
 #include "platform/audio/sdl/ClipLengths.hpp"
 #include "platform/audio/sdl/SdlMixerBackend.hpp"
 #include "platform/audio/sdl/SoundsDirectory.hpp"
+#include "platform/core/DataDirectory.hpp"
 #include "platform/core/SceneLoader.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/render/RenderModel.hpp"
 #include "platform/render/sdl/PictureDecoder.hpp"
+#include "platform/runner/DecimalNumber.hpp"
 #include "platform/runner/FrameLoop.hpp"
 #include "platform/runner/Options.hpp"
 #include "platform/runner/ScriptPlayer.hpp"
@@ -39,16 +41,12 @@ std::string findDataDir(const Options& options, const std::string& fallback) {
     return fallback;
 }
 
-bool isNumber(const std::string& s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
-}
-
 bool startScene(Engine& engine, const Options& options) {
     SceneManager& scenes = engine.scenes();
     if (!options.scene) return scenes.loadStart();
     const std::string& s = *options.scene;
     if (s.size() > 5 && s.compare(s.size() - 5, 5, ".json") == 0) return scenes.loadFileNow(s);
-    if (isNumber(s)) return scenes.loadNow(std::stoi(s));
+    if (const std::optional<int> index = parseCount(s)) return scenes.loadNow(*index);
     return scenes.loadNow(std::string_view(s));
 }
 
@@ -64,15 +62,12 @@ std::optional<int> startUp(Engine& engine, const Options& options,
             return 2;
         }
     }
-    engine.render().sprites().setDirectory(options.dataDir + "/assets/sprites");
-    const std::string buildList = options.dataDir + "/scenes/build.json";
-    if (std::filesystem::exists(buildList)) {
-        try {
-            engine.scenes().loadBuildList(buildList);
-        } catch (const SceneError& e) {
-            engine.log().error(e.what());
-            return 1;
-        }
+    engine.useDataDirectory(DataDirectory(options.dataDir));
+    try {
+        engine.scenes().loadBuildList(engine.dataDirectory().buildList());
+    } catch (const SceneError& e) {
+        engine.log().error(e.what());
+        return 1;
     }
     if (options.script) {
         try {
@@ -115,6 +110,7 @@ LoopEnd runHeadless(Engine& engine, const Options& options, ScriptPlayer* player
 }
 
 int exitStatus(Engine& engine, const Options& options, const ScriptPlayer* player, LoopEnd end) {
+    if (engine.log().copyFailed()) return 1;
     if (!player) return 0;
     if (player->failed()) {
         std::cerr << player->failure() << '\n';
@@ -159,6 +155,12 @@ int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
         std::cout << usage();
         return 0;
     }
+    if (!options.dataDir.empty() &&
+        !std::filesystem::exists(DataDirectory(options.dataDir).buildList())) {
+        std::cerr << "cookie-cottage: --data " << options.dataDir
+                  << ": no game data there (scenes/build.json is missing)\n";
+        return 2;
+    }
     options.dataDir = findDataDir(options, defaultDataDir);
 
     // The window first: without a display there is no point loading anything.
@@ -168,7 +170,7 @@ int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
         settings.width = options.windowWidth.value_or(settings.width);
         settings.height = options.windowHeight.value_or(settings.height);
         settings.fullscreen = options.fullscreen;
-        settings.iconFile = options.dataDir + "/assets/icon.svg";
+        settings.iconFile = DataDirectory(options.dataDir).icon();
         try {
             window.emplace(settings);
         } catch (const DisplayUnavailable& e) {

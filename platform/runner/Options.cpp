@@ -1,19 +1,23 @@
 #include "platform/runner/Options.hpp"
 
-#include <cerrno>
-#include <cstdlib>
+#include <optional>
+
+#include "platform/runner/DecimalNumber.hpp"
 
 namespace cc {
 
 namespace {
 
-double parseSeconds(const std::string& text) {
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || errno != 0 || v < 0)
-        throw OptionsError("--seconds wants a number of seconds, got \"" + text + "\"");
-    return v;
+double secondsOption(const std::string& text) {
+    if (const std::optional<double> v = parseSeconds(text)) return *v;
+    throw OptionsError("--seconds wants a number of seconds from 0 to 10000000, got \"" + text +
+                       "\"");
+}
+
+std::string sceneOption(const std::string& text) {
+    const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    if (digits && !parseCount(text)) throw OptionsError("--scene: no build index can be " + text);
+    return text;
 }
 
 }  // namespace
@@ -35,7 +39,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--mute") {
             o.mute = true;
         } else if (a == "--scene") {
-            o.scene = value();
+            o.scene = sceneOption(value());
         } else if (a == "--script") {
             o.script = value();
         } else if (a == "--log") {
@@ -43,19 +47,20 @@ Options parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--analytics-events") {
             o.analyticsFile = value();
         } else if (a == "--seconds") {
-            o.seconds = parseSeconds(value());
+            o.seconds = secondsOption(value());
         } else if (a == "--data") {
             o.dataDir = value();
         } else if (a == "--window") {
             const std::string v = value();
             const auto x = v.find('x');
-            char* end = nullptr;
-            const long w = x == std::string::npos ? 0 : std::strtol(v.c_str(), &end, 10);
-            const long h = x == std::string::npos ? 0 : std::strtol(v.c_str() + x + 1, &end, 10);
-            if (w < 160 || h < 120 || w > 16384 || h > 16384 || *end != '\0')
+            const std::optional<int> w =
+                x == std::string::npos ? std::nullopt : parseCount(v.substr(0, x));
+            const std::optional<int> h =
+                x == std::string::npos ? std::nullopt : parseCount(v.substr(x + 1));
+            if (!w || !h || *w < 160 || *h < 120 || *w > 16384 || *h > 16384)
                 throw OptionsError("--window wants WIDTHxHEIGHT, e.g. 1200x800, got \"" + v + "\"");
-            o.windowWidth = static_cast<int>(w);
-            o.windowHeight = static_cast<int>(h);
+            o.windowWidth = *w;
+            o.windowHeight = *h;
         } else {
             throw OptionsError("unknown option \"" + a + "\" (see --help)");
         }
@@ -83,7 +88,8 @@ std::string usage() {
   --help               this text
 
 Script: one command per line, # starts a comment. TARGET is @Name (the centre
-of the active object with that name) or X,Y (world coordinates).
+of the active object with that name; @"Two Words" for names with spaces) or
+X,Y (world coordinates).
   wait S                 run S seconds of game time
   tap TARGET             pointer down at TARGET, up on the next frame
   press TARGET           pointer down at TARGET

@@ -1,9 +1,12 @@
 #include "platform/runner/Script.hpp"
 
-#include <cerrno>
-#include <cstdlib>
+#include <cctype>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+
+#include "platform/runner/DecimalNumber.hpp"
 
 namespace cc {
 
@@ -29,9 +32,10 @@ public:
         return m_line.substr(start, m_at - start);
     }
 
-    std::string quoted() {
+    std::string quoted(const char* what = "line") {
         skipSpace();
-        if (m_at >= m_line.size() || m_line[m_at] != '"') fail("expected a quoted line");
+        if (m_at >= m_line.size() || m_line[m_at] != '"')
+            fail(std::string("expected a quoted ") + what);
         std::string out;
         for (++m_at; m_at < m_line.size(); ++m_at) {
             const char c = m_line[m_at];
@@ -44,7 +48,7 @@ public:
                 out += c;
             }
         }
-        fail("the quoted line has no closing quote");
+        fail(std::string("the quoted ") + what + " has no closing quote");
     }
 
     double number(const char* what) {
@@ -59,8 +63,16 @@ public:
     }
 
     ScriptTarget target() {
+        skipSpace();
+        // Names with spaces are quoted: @"Molasses Bottle".
+        if (m_line.compare(m_at, 2, "@\"") == 0) {
+            ++m_at;
+            std::string name = quoted("object name");
+            if (name.empty()) fail("expected an object name between the quotes");
+            return {std::move(name), {}};
+        }
         const std::string w = word();
-        if (w.empty()) fail("expected a target (@Name or X,Y)");
+        if (w.empty()) fail("expected a target (@Name, @\"Name\" or X,Y)");
         if (w[0] == '@') {
             if (w.size() == 1) fail("expected an object name after @");
             return {w.substr(1), {}};
@@ -73,14 +85,9 @@ public:
     }
 
     double parseNumber(const std::string& w, const char* what) const {
-        // strtod: the locale is "C" in the runner, and from_chars has no
-        // floating-point form on every standard library we build with.
-        char* end = nullptr;
-        errno = 0;
-        const double v = std::strtod(w.c_str(), &end);
-        if (w.empty() || end != w.c_str() + w.size() || errno != 0)
-            fail(std::string("expected ") + what + ", got \"" + w + "\"");
-        return v;
+        const std::optional<double> v = parseDecimal(w);
+        if (!v) fail(std::string("expected ") + what + ", got \"" + w + "\"");
+        return *v;
     }
 
 private:
@@ -164,6 +171,7 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
             r.fail("unknown command \"" + verb + "\"");
         }
         if (c.seconds < 0) r.fail("a duration cannot be negative");
+        if (c.seconds > kLongestSeconds) r.fail("a duration cannot be longer than 10000000 s");
         if (!r.atEnd()) r.fail("unexpected text after the command");
         commands.push_back(std::move(c));
     }
@@ -171,6 +179,8 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
 }
 
 std::vector<ScriptCommand> loadScript(const std::string& path) {
+    if (std::filesystem::is_directory(path))
+        throw ScriptError(path + ": is a folder, not a script");
     std::ifstream in(path);
     if (!in) throw ScriptError(path + ": cannot open the script");
     std::stringstream text;

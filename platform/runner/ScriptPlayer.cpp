@@ -117,7 +117,7 @@ bool ScriptPlayer::begin() {
             case K::Screenshot: {
                 const std::string error =
                     m_screenshot ? m_screenshot(c.argument) : "not available in this build";
-                if (!error.empty()) m_engine.log().info("screenshot " + c.argument + ": " + error);
+                if (!error.empty()) fail("screenshot " + c.argument + ": " + error);
                 return false;
             }
         }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
@@ -17,16 +18,54 @@ using cc::test::GameRun;
 
 using cc::test::runGame;
 
-TEST(Playthrough, FrameFromSplashToTheMissingKitchen) {
-    const GameRun r = runGame("--headless --mute --script tests/playthrough/frame.txt");
+// The scripts one after the other in one file, without their screenshots:
+// those are for docs/, when a script is run by hand.
+std::string chained(const std::string& name, std::initializer_list<const char*> scripts,
+                    const std::string& lastLines = "") {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("cc-" + name + "-" + std::to_string(getpid()) + ".txt");
+    std::ofstream out(path);
+    for (const char* script : scripts) {
+        std::istringstream in(cc::test::slurp(std::string(CC_SOURCE_DIR) + "/" + script));
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("screenshot ", 0) != 0) out << line << '\n';
+    }
+    out << lastLines;
+    return path.string();
+}
+
+TEST(Playthrough, FromTheSplashToTheFirstSceneNotYetBuilt) {
+    const std::string script =
+        chained("game",
+                {"tests/playthrough/frame.txt", "tests/playthrough/kitchen1.txt",
+                 "tests/playthrough/next-scene-after-ad.txt"},
+                "until \"no scene at build index 3 (the build list has 3)\" 1\n");
+    const GameRun r = runGame("--headless --mute --script '" + script + "'");
+    std::filesystem::remove(script);
     EXPECT_EQ(r.status, 0) << r.err;
-    // The only error of the run is the stage scene that is not built yet.
-    EXPECT_EQ(r.err, "error: no scene at build index 2 (the build list has 2)\n");
+    // The only error of the run is the scene that is not built yet.
+    EXPECT_EQ(r.err, "error: no scene at build index 3 (the build list has 3)\n");
+}
+
+// Each stage scene played on its own from its build index, to its next button.
+TEST(Playthrough, KitchenScenesFromTheirBuildIndex) {
+    struct Case {
+        const char* index;
+        const char* script;
+    };
+    for (const Case& c : {Case{"2", "tests/playthrough/kitchen1.txt"}}) {
+        const std::string script = chained("kitchen", {c.script});
+        const GameRun r = runGame(std::string("--headless --mute --scene ") + c.index +
+                                  " --script '" + script + "'");
+        std::filesystem::remove(script);
+        EXPECT_EQ(r.status, 0) << c.script << ": " << r.err;
+        EXPECT_EQ(r.err, "") << c.script;
+    }
 }
 
 // Every scene of the build list loads on its own without a validation error.
 TEST(Playthrough, EveryBuiltSceneLoadsAlone) {
-    for (const char* scene : {"Splash", "0", "1"}) {
+    for (const char* scene : {"Splash", "0", "1", "2"}) {
         const GameRun r =
             runGame(std::string("--headless --mute --scene ") + scene + " --seconds 0.5");
         EXPECT_EQ(r.status, 0) << scene << ": " << r.err;

@@ -19,10 +19,10 @@ using cctest::WavData;
 
 // The clip names the scenes use.
 std::vector<std::string> effectNames() {
-    std::vector<std::string> names = {"pickup",  "door",           "cut",
-                                      "whisk",   "spatula",        "rolling-pin",
-                                      "oven",    "task-done",      "you-are-the-best",
-                                      "sparkle", "tap-to-continue"};
+    std::vector<std::string> names = {
+        "pickup",    "cap-pop",          "door",        "cut",
+        "whisk",     "spatula",          "rolling-pin", "oven",
+        "task-done", "you-are-the-best", "sparkle",     "tap-to-continue"};
     for (int i = 1; i <= 4; ++i) names.push_back("drop" + std::to_string(i));
     for (int i = 1; i <= 12; ++i) names.push_back("cheer" + std::to_string(i));
     return names;

@@ -31,6 +31,15 @@ Signal pickUp() {
     return out;
 }
 
+Signal capPop() {
+    Signal out = shaped(glide(900, 1500, 0.07), 0.004, 0.02);
+    Signal pop = hiss(0.05, 2600, 1.5, 47);
+    envelope(pop, 0.0005, 0.01);
+    mixInto(out, pop, 0.08, 1.2f);
+    mixInto(out, shaped(glide(520, 260, 0.08), 0.001, 0.03), 0.085, 0.6f);
+    return out;
+}
+
 Signal drop(int which) {
     switch (which) {
         case 1: {  // a soft thud on the table

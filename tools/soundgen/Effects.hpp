@@ -7,6 +7,8 @@
 namespace soundgen::effects {
 
 [[nodiscard]] Signal pickUp();
+// A cap twisted off a bottle: a squeak and a pop.
+[[nodiscard]] Signal capPop();
 // Four different landings: a soft thud, a plop, a wooden tock, a springy boing.
 [[nodiscard]] Signal drop(int which);
 [[nodiscard]] Signal door();

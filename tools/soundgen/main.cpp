@@ -28,6 +28,7 @@ struct Job {
 std::vector<Job> effectJobs(const SpeechTools& tools) {
     std::vector<Job> jobs = {
         {"pickup", effects::pickUp},
+        {"cap-pop", effects::capPop},
         {"door", effects::door},
         {"cut", effects::cut},
         {"whisk", effects::whisk},

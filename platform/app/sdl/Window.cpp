@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/app/sdl/WindowIcon.hpp"
 
 namespace cc {
@@ -14,11 +16,31 @@ std::string sdlError(const std::string& what) {
     return what + ": " + SDL_GetError();
 }
 
+// SDL falls back to a driver that shows nothing when no display answers;
+// such a driver counts only when it was asked for by name.
+bool invisibleDriverNotAskedFor() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return true;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return false;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !asked || std::string(asked).find(name) == std::string::npos;
+}
+
 }  // namespace
 
 Window::VideoSubsystem::VideoSubsystem() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    // Probing the display drivers without a display prints their own complaints.
+    if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        throw DisplayUnavailable("neither DISPLAY nor WAYLAND_DISPLAY is set");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw DisplayUnavailable(sdlError("the video system could not start"));
+    if (invisibleDriverNotAskedFor()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw DisplayUnavailable("no video driver reached a display");
+    }
 }
 
 Window::VideoSubsystem::~VideoSubsystem() {

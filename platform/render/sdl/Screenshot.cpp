@@ -2,7 +2,12 @@
 
 #include <SDL_image.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <vector>
 
 #include "platform/app/App.hpp"
 #include "platform/core/Core.hpp"
@@ -12,10 +17,34 @@ namespace cc {
 
 namespace {
 
+// The encoder writes into memory and the file is written by us: a full disk
+// then shows up as a failed write, which the encoder's own file output hides.
+size_t appendBytes(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+    auto* bytes = static_cast<std::vector<unsigned char>*>(rw->hidden.unknown.data1);
+    const auto* begin = static_cast<const unsigned char*>(data);
+    bytes->insert(bytes->end(), begin, begin + size * count);
+    return count;
+}
+
+struct RwDeleter {
+    void operator()(SDL_RWops* rw) const { SDL_FreeRW(rw); }
+};
+
 std::string writePng(SDL_Surface& surface, const std::string& path) {
     if (path.empty()) return "no file name given";
-    if (IMG_SavePNG(&surface, path.c_str()) != 0)
-        return "cannot write " + path + ": " + IMG_GetError();
+    std::vector<unsigned char> bytes;
+    const std::unique_ptr<SDL_RWops, RwDeleter> rw(SDL_AllocRW());
+    if (!rw) return std::string("cannot encode a picture: ") + SDL_GetError();
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->write = appendBytes;
+    rw->hidden.unknown.data1 = &bytes;
+    if (IMG_SavePNG_RW(&surface, rw.get(), 0) != 0)
+        return "cannot encode " + path + ": " + IMG_GetError();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) return "cannot write " + path + ": " + std::strerror(errno);
     return {};
 }
 

@@ -47,6 +47,10 @@ TEST(Runner, FailuresAndTheirExitStatus) {
         {"key home\n", 1, "S:1: unknown key \"home\""},
         {"wait 1 # comment\nexpect \"picked Cookie\"\n", 1, "S:2: expect"},
         {"# nothing to do\n\n", 0, ""},
+        {"wait nan\n", 1, "S:1: expected seconds, got \"nan\""},
+        {"wait 0x10\n", 1, "S:1: expected seconds, got \"0x10\""},
+        {"wait 36000000\n", 1, "S:1: a duration cannot be longer than 10000000 s"},
+        {"wait 0.1\nscreenshot /dev/full\n", 1, "S:2: screenshot /dev/full: cannot write"},
     };
     const auto path =
         std::filesystem::temp_directory_path() / ("cc-script-" + std::to_string(getpid()));
@@ -62,6 +66,13 @@ TEST(Runner, FailuresAndTheirExitStatus) {
     std::filesystem::remove(path);
 }
 
+// A log copy on a full disk says so once and the run ends in failure.
+TEST(Runner, ALogFileThatCannotBeWrittenFailsTheRun) {
+    const GameRun r = runGame(kScene + "--script tests/runner/drag-to-target.txt --log /dev/full");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err, "cookie-cottage: the log file /dev/full could not be written further\n");
+}
+
 TEST(Runner, SecondsLimitAndLogFile) {
     const auto log = std::filesystem::temp_directory_path() /
                      ("cc-runner-log-" + std::to_string(getpid()) + ".txt");
@@ -72,8 +83,16 @@ TEST(Runner, SecondsLimitAndLogFile) {
 }
 
 TEST(Runner, BadOptionsAndMissingSceneAreReported) {
-    EXPECT_EQ(runGame("--headless --seconds soon").status, 2);
-    EXPECT_EQ(runGame("--frobnicate").status, 2);
+    for (const char* bad : {"--seconds soon", "--seconds nan", "--seconds inf", "--seconds 1e300",
+                            "--seconds 0x10", "--seconds -1", "--scene 2147483648",
+                            "--window 1600junkx800", "--window 1600x", "--frobnicate"}) {
+        const GameRun r = runGame(std::string("--headless ") + bad);
+        EXPECT_EQ(r.status, 2) << bad;
+        EXPECT_EQ(r.err.rfind("cookie-cottage: ", 0), 0u) << bad << ": " << r.err;
+    }
+    const GameRun folder = runGame("--headless --script tests/runner");
+    EXPECT_EQ(folder.status, 1);
+    EXPECT_EQ(folder.err, "tests/runner: is a folder, not a script\n");
     const GameRun missing =
         runGame("--headless --scene tests/runner/no-such-scene.json --seconds 0.1");
     EXPECT_EQ(missing.status, 1);
@@ -83,6 +102,24 @@ TEST(Runner, BadOptionsAndMissingSceneAreReported) {
     for (const char* word : {"--headless", "--scene", "--script", "--log", "--seconds", "scrub",
                              "until", "screenshot"})
         EXPECT_NE(help.out.find(word), std::string::npos) << word;
+}
+
+}  // namespace
+
+namespace {
+
+// Started from another folder, the game finds every kind of asset through
+// its data folder: the loading screen's animator and the sprites with it.
+TEST(Runner, AssetsResolveThroughTheDataFolderFromAnyWorkingDirectory) {
+    const std::string data = std::string("--data '") + CC_SOURCE_DIR + "' ";
+    const GameRun r = cc::test::runGame("--headless " + data + "--scene Loading --seconds 1", "",
+                                        std::filesystem::temp_directory_path().string());
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.find("missing"), std::string::npos) << r.err;
+
+    const GameRun nowhere = cc::test::runGame("--headless --data /no/such/folder --seconds 0.1");
+    EXPECT_EQ(nowhere.status, 2);
+    EXPECT_NE(nowhere.err.find("/no/such/folder"), std::string::npos) << nowhere.err;
 }
 
 }  // namespace

@@ -20,13 +20,17 @@ GameRun runWindowed(const std::string& env, const std::string& args) {
 }
 
 TEST(WindowedRun, WithoutADisplayItSaysSoInOneLineAndExitsWith2) {
-    const GameRun r = runWindowed("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11",
-                                  "--scene tests/runner/drag-scene.json --seconds 1");
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err.find("cookie-cottage: no display is available"), 0u) << r.err;
-    EXPECT_NE(r.err.find("--headless"), std::string::npos);
-    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
-    EXPECT_EQ(r.out, "");  // nothing was loaded
+    // Forced to the display's driver, and left to SDL, which would otherwise
+    // fall back to a driver that shows nothing and run unseen for ever.
+    for (const char* env : {"env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11",
+                            "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"}) {
+        const GameRun r = runWindowed(env, "--scene tests/runner/drag-scene.json --seconds 1");
+        EXPECT_EQ(r.status, 2) << env;
+        EXPECT_EQ(r.err.find("cookie-cottage: no display is available"), 0u) << r.err;
+        EXPECT_NE(r.err.find("--headless"), std::string::npos);
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "one line: " << r.err;
+        EXPECT_EQ(r.out, "");  // nothing was loaded
+    }
 }
 
 // The dummy video driver gives a window with a software renderer: the whole

@@ -1,0 +1,304 @@
+#include "stages/kitchen/S1_IngDrag.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/audio/AudioSource.hpp"
+#include "platform/core/Names.hpp"
+#include "platform/core/ObjectRef.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/physics/BoxCollider2D.hpp"
+#include "platform/render/SpriteRenderer.hpp"
+#include "platform/render/anim/Animator.hpp"
+#include "platform/tween/Tweens.hpp"
+#include "stages/kitchen/_1KitchenSceen.hpp"
+
+namespace game {
+
+namespace {
+
+using Kitchen = _1KitchenSceen;
+
+const StageDragRules kKitchenRow{"PickObj",
+                                 "Shadow",
+                                 1,
+                                 18,
+                                 0.2f,
+                                 0.3f,
+                                 &Kitchen::IngCount,
+                                 PlacedSorting::CounterPlusSix,
+                                 "KitchenScene1",
+                                 &cheerOf<Kitchen>,
+                                 "show1",
+                                 /*soundBeforeSorting=*/false};
+
+constexpr cc::Vec3 kMainBowlPos{0.74f, 0.04f, 0};
+constexpr cc::Vec3 kMainBowlPos2{2.723f, 0.393f, 0};
+constexpr cc::Vec3 kWhiskInBowl{-0.23f, -1.83f, 0};
+// The last placement of each fetch: the 9th, the 16th and the 18th item.
+constexpr int kLastOfFetch1 = 9, kLastOfFetch2 = 16, kLastOfFetch3 = 18;
+
+cc::SpriteRenderer& sprite(cc::GameObject& o) {
+    return o.component<cc::SpriteRenderer>();
+}
+
+Kitchen& controller(cc::Engine& engine) {
+    return engine.find("KitchenScene1").component<Kitchen>();
+}
+
+void orderWithChildren(cc::GameObject& o, int order) {
+    sprite(o).sortingOrder = order;
+    cc::giveChildrenSortingOrder(o, order - 1);
+}
+
+void clampPosition(cc::GameObject& o, float minX, float maxX, float minY, float maxY) {
+    const cc::Vec3 p = o.position();
+    o.setPosition({std::clamp(p.x, minX, maxX), std::clamp(p.y, minY, maxY), p.z});
+}
+
+// What happens once a released object is home again; the drag may be gone by then.
+void afterReturn(cc::Engine& engine, const cc::ObjectRef& carried, const std::string& name) {
+    if (name != "MainBowl" && name != "egg1" && name != "egg2") sprite(*carried).sortingOrder = 2;
+    cc::GameObject* egg1 = engine.graph().find("egg1");
+    cc::GameObject* egg2 = engine.graph().find("egg2");
+    if (egg1 && egg2) {
+        sprite(*egg1).sortingOrder = 4;
+        sprite(*egg2).sortingOrder = 4;
+    }
+    cc::GameObject* o = carried.get();
+    if (!o) return;
+    if (o->childCount() > 0 && name != "spoon" && name != "MainBowl") orderWithChildren(*o, 6);
+    if (name == "spoon") sprite(*o).sortingOrder = 7;
+}
+
+}  // namespace
+
+S1_IngDrag::S1_IngDrag() : StageDrag(kKitchenRow) {}
+
+void S1_IngDrag::stageStart() {
+    MainBowlPos = kMainBowlPos;
+    MainBowlPos2 = kMainBowlPos2;
+}
+
+void S1_IngDrag::hideHint(int step) {
+    if (cc::GameObject* hint = engine().graph().find(cc::numbered("IngInd", step)))
+        sprite(*hint).setEnabled(false);
+}
+
+void S1_IngDrag::raise(int order) {
+    orderWithChildren(object(), order);
+}
+
+void S1_IngDrag::stagePointerDown() {
+    const std::string& name = object().name();
+    if (Kitchen::DragCount > 0 && name != "spoon") {
+        hideHint(Kitchen::DragCount);
+        raise(20);
+    }
+    if (name == "Bitter") {
+        if (Kitchen::BitterMixingBowl) {
+            sprite(find("ShadowBitter")).setEnabled(false);
+            sprite(object()).sortingOrder = 9;
+            object().component<cc::AudioSource>().play();
+        } else {
+            sprite(find("ShadowBitter")).setEnabled(true);
+            sprite(object()).sortingOrder = 20;
+        }
+        sprite(find("BiterInd")).setEnabled(false);
+        object().setRotation(10);
+    }
+    if (name == "MainBowl") sprite(find("MainBowlInd")).setEnabled(false);
+    if (name == "MainBowl2") {
+        log("IN bowl2");
+        sprite(find("MainBowl2 Ind")).setEnabled(false);
+    }
+    if (name == "Spatula" && Kitchen::SpatulaMIxing) {
+        object().component<cc::AudioSource>().play();
+        sprite(find("ShadowSpatula")).setEnabled(false);
+    }
+}
+
+void S1_IngDrag::stagePointerDrag() {
+    const std::string& name = object().name();
+    if (object().childCount() > 0 && name != "spoon" && name != "MainBowl" &&
+        !Kitchen::BitterMixingBowl)
+        raise(20);
+    if (name == "MainBowl") {
+        sprite(object()).sortingOrder = 20;
+        sprite(find("bowl-back")).sortingOrder = 16;
+        sprite(find("MixtureLayer")).sortingOrder = 19;
+    }
+    placeOnTable();
+
+    const int step = Kitchen::DragCount;
+    if (step >= 1 && step <= 6) {
+        hideHint(step);
+        if (!Kitchen::SpoonUse &&
+            cc::distance(object().position(), find("MainBowl").position()) <= 0.9f)
+            dropIntoBowl(step);
+    }
+    if (name == "Bitter") {
+        if (!Kitchen::BitterMixingBowl &&
+            cc::distance(object().position(), find("MainBowl").position()) <= 0.8f)
+            landWhisk();
+        if (Kitchen::BitterMixingBowl) clampPosition(object(), -0.82f, 0.64f, -1.67f, -1.24f);
+    }
+    if (Kitchen::DragCount > 9) hideHint(Kitchen::DragCount);
+    if (Kitchen::SpoonUse &&
+        cc::distance(object().position(), find("BakingPowder Bowl").position()) <= 0.5f)
+        collectBakingPowder();
+    if (name == "MainBowl" && cc::distance(object().position(), MainBowlPos) <= 0.5f)
+        setBowlAside();
+    if (name == "MainBowl2") {
+        sprite(find("MainBowl2 Ind")).setEnabled(false);
+        if (cc::distance(object().position(), MainBowlPos2) <= 0.5f) putBowlInFridge();
+    }
+    if (name == "Spatula" && Kitchen::SpatulaMIxing) {
+        sprite(object()).sortingOrder = 12;
+        clampPosition(object(), -0.614f, 0.791f, -1.808f, -1.206f);
+    }
+}
+
+void S1_IngDrag::stagePointerUp() {
+    const std::string name = object().name();
+    cc::Engine& e = engine();
+    const cc::ObjectRef carried(object());
+    e.tweens()
+        .move(object(), StartPosition, 0.3f)
+        .ease(cc::Ease::Linear)
+        .onComplete([&e, carried, name] { afterReturn(e, carried, name); });
+
+    if (Kitchen::DragCount > 0)
+        if (cc::GameObject* hint = e.graph().find(cc::numbered("IngInd", Kitchen::DragCount)))
+            sprite(*hint).setEnabled(true);
+    if (name == "Bitter") {
+        if (Kitchen::BitterMixingBowl) {
+            sprite(find("ShadowBitter")).setEnabled(true);
+            sprite(object()).sortingOrder = 7;
+            object().component<cc::AudioSource>().stop();
+        } else {
+            object().setRotation(-74.3f);
+            sprite(find("ShadowBitter")).setEnabled(false);
+            sprite(object()).sortingOrder = 6;
+        }
+    }
+    if (name == "MainBowl") {
+        sprite(find("MainBowlInd")).setEnabled(true);
+        sprite(object()).sortingOrder = 10;
+        sprite(find("bowl-back")).sortingOrder = 8;
+        sprite(find("MixtureLayer")).sortingOrder = 9;
+    }
+    if (name == "MainBowl2") {
+        sprite(find("MainBowl2 Ind")).setEnabled(true);
+        raise(11);
+    }
+    if (name == "Spatula" && Kitchen::SpatulaMIxing) {
+        object().component<cc::AudioSource>().stop();
+        sprite(find("ShadowSpatula")).setEnabled(true);
+    }
+    cc::playSound(core(), "Upsound");
+}
+
+void S1_IngDrag::placeOnTable() {
+    std::optional<cc::TweenHandle> turn = placeOnShadow();
+    if (!turn) return;
+    // Decided now, at the increment: two placements close together still end the fetch once.
+    const int placed = Kitchen::IngCount;
+    if (placed != kLastOfFetch1 && placed != kLastOfFetch2 && placed != kLastOfFetch3) return;
+    cc::Engine& e = engine();
+    turn->onComplete([&e, placed] {
+        Kitchen& kitchen = controller(e);
+        if (placed == kLastOfFetch1) kitchen.IngOnTable();
+        if (placed == kLastOfFetch2) kitchen.IngOnTable2();
+        if (placed == kLastOfFetch3) kitchen.IngOnTable3();
+        kitchen.DoorClosed2();
+    });
+}
+
+void S1_IngDrag::dropIntoBowl(int step) {
+    removeSelfAndCollider();
+    Kitchen::dragTime = true;
+    find(cc::numbered("IngInd", step)).destroy();
+    Kitchen& kitchen = Kitchen::current();
+    const auto at = static_cast<std::size_t>(step);
+    if (at >= kitchen.MainIngJumpPos.size())
+        throw cc::MissingObject("MainIngJumpPos has no element " + std::to_string(step));
+    cc::Engine& e = engine();
+    e.tweens()
+        .jump(object(), kitchen.MainIngJumpPos[at], 0.5f, 1, 0.35f)
+        .ease(cc::Ease::Linear)
+        .onComplete([&e] {
+            const int d = Kitchen::DragCount;
+            e.log().info("IN Bowl of " + std::to_string(d));
+            Kitchen& k = Kitchen::current();
+            k.ingredient(d).component<cc::Animator>().setEnabled(true);
+            if (static_cast<std::size_t>(d) >= k.BowlIng_Layer.size())
+                throw cc::MissingObject("BowlIng_Layer has no element " + std::to_string(d));
+            k.BowlIng_Layer[static_cast<std::size_t>(d)]->component<cc::Animator>().setEnabled(
+                true);
+            controller(e).IngridientAdd();
+        });
+}
+
+void S1_IngDrag::landWhisk() {
+    sprite(object()).sortingOrder = 9;
+    sprite(find("ShadowBitter")).setEnabled(false);
+    cc::Engine& e = engine();
+    e.tweens().kill(object());
+    e.tweens().jump(object(), kWhiskInBowl, 0.5f, 1, 0.4f).ease(cc::Ease::Linear).onComplete([&e] {
+        e.find("BitterCollider").component<cc::BoxCollider2D>().setEnabled(true);
+        Kitchen::BitterMixingBowl = true;
+        controller(e).bitterMixingDrag();
+    });
+    removeSelfAndCollider();
+}
+
+void S1_IngDrag::collectBakingPowder() {
+    Kitchen::dragTime = true;
+    const int d = Kitchen::DragCount;
+    auto& spoon = Kitchen::current().ingredient(d).component<cc::Animator>();
+    spoon.play("SpoonAnim1");
+    spoon.setEnabled(true);
+    find(cc::numbered("IngInd", d)).component<cc::Animator>().play("Ind2Anim2");
+    controller(engine()).BakingPowderCollect();
+    removeSelfAndCollider();
+}
+
+void S1_IngDrag::setBowlAside() {
+    log("MixtureBowl Placed");
+    cc::Engine& e = engine();
+    controller(e).CheerSound();
+    cc::playSound(core(), "DropSound2");
+    cc::GameObject& bowl = find("MainBowl");
+    e.tweens().scale(bowl, {0.45f, 0.45f, 0}, 0.5f).ease(cc::Ease::Linear);
+    e.tweens().jump(bowl, MainBowlPos, 0.5f, 1, 0.5f).ease(cc::Ease::Linear).onComplete([&e] {
+        controller(e).SecondMixture();
+    });
+    removeSelfAndCollider();
+}
+
+void S1_IngDrag::putBowlInFridge() {
+    log("MixtureBowl2 Placed");
+    cc::Engine& e = engine();
+    controller(e).CheerSound();
+    cc::playSound(core(), "DropSound2");
+    cc::GameObject& bowl = find("MainBowl2");
+    e.tweens().scale(bowl, {0.41f, 0.41f, 0}, 0.5f).ease(cc::Ease::Linear);
+    e.tweens().jump(bowl, MainBowlPos2, 0.5f, 1, 0.5f).ease(cc::Ease::Linear).onComplete([&e] {
+        e.log().info("Point1");
+        sprite(e.find("DoorBtn1")).sortingOrder = 30;
+        e.log().info("Point2");
+        Kitchen& kitchen = controller(e);
+        kitchen.DoorClosed2();
+        kitchen.SceenEnd();
+    });
+    removeSelfAndCollider();
+}
+
+void S1_IngDrag::reflect(cc::Reflect<S1_IngDrag>& r) {
+    reflectStageDrag(r);
+    r.field("MainBowlPos", &S1_IngDrag::MainBowlPos)
+        .field("MainBowlPos2", &S1_IngDrag::MainBowlPos2);
+}
+
+}  // namespace game

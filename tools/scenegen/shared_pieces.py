@@ -1,0 +1,114 @@
+"""Scene pieces that every stage shares: the camera, the doors, the checklist
+card, the pointing hand, the sparkles, the cheers and the next button. Scene
+files cannot include one another, so the stage generators take their
+templates from here and each scene file carries its own copy."""
+
+TEMPLATES = {
+    # A sound object, found by its name.
+    "sound": {"name": "{name}", "components": [{"type": "AudioSource", "clip": "{clip}"}]},
+    # A cupboard door hinged at its left edge: the sprite's canvas centre is the
+    # hinge, the collider covers the door at the depth of the door taps.
+    "cupboard": {
+        "name": "DoorBtn{n}", "position": "{at}",
+        "components": [
+            {"type": "SpriteRenderer", "sprite": "{door}", "sortingOrder": 3},
+            {"type": "BoxCollider2D", "offset": [1.1, 0], "size": [2.2, 2.1], "enabled": "{tappable}"},
+            {"type": "Animator", "controller": "kitchen/cupboard"},
+        ],
+        # The middle of the door, for scripts to tap (the object itself is the hinge).
+        "children": [{"name": "Cupboard{n}", "position": [1.1, 0]}],
+    },
+    # A tick on the checklist card, hidden until its item is on the table.
+    "tick": {
+        "name": "tick{n}", "position": "{at}",
+        "components": [{"type": "Image", "sprite": "check", "size": [62, 62], "enabled": False,
+                        "raycastTarget": False}],
+    },
+    # A picture of an item to fetch, on the checklist card.
+    "cardPicture": {
+        "name": "CardItem{n}", "position": "{at}",
+        "components": [{"type": "Image", "sprite": "{sprite}", "size": "{size}", "raycastTarget": False}],
+    },
+    # The pointing hand of one step: hidden until its step, then it taps
+    # towards the object with its fingertip.
+    "hint": {
+        "name": "{name}", "position": "{at}", "rotation": 20,
+        "components": [
+            {"type": "SpriteRenderer", "sprite": "hand", "sortingOrder": 40, "enabled": False},
+            {"type": "Animator", "controller": "{controller}", "enabled": "{animated}"},
+        ],
+    },
+    "sparkle": {
+        "name": "{name}", "position": "{at}",
+        "components": [{"type": "ParticleEffect", "count": "{count}", "lifetime": 0.9, "speed": 3.4,
+                        "gravity": -5, "size": 0.2, "seed": "{seed}",
+                        "colors": ["#FFD23F", "#FFFFFF", "#FF7EB6", "#4BA3F2", "#5CCB6A"]}],
+    },
+}
+
+# Sound objects of a stage and the generated clips they play.
+STAGE_SOUNDS = [
+    ("Doors Btn Sound", "door"),
+    ("DragSound1", "pickup"),
+    ("DragSound2", "cap-pop"),
+    ("DropSound1", "drop1"),
+    ("DropSound2", "drop2"),
+    ("DropSound3", "drop3"),
+    ("Upsound", "drop4"),
+    ("YourRBest", "you-are-the-best"),
+    ("TaskSound", "task-done"),
+]
+
+
+def camera(background="#FFF3D6"):
+    return {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+            "components": [{"type": "Camera", "background": background}]}
+
+
+def sounds():
+    rows = [{"name": name, "clip": clip} for name, clip in STAGE_SOUNDS]
+    rows += [{"name": f"Cheer{n}", "clip": f"cheer{n}"} for n in range(1, 13)]
+    return {"name": "Sounds", "children": [{"template": "sound", "each": rows}]}
+
+
+def sparkles(where):
+    """where: (name, x, y, count) rows; the code moves show1 onto each placed item."""
+    rows = [{"name": name, "at": [x, y], "count": count, "seed": i + 3}
+            for i, (name, x, y, count) in enumerate(where)]
+    return {"name": "Sparkles", "children": [{"template": "sparkle", "each": rows}]}
+
+
+def fridge(at, collider_offset, tappable):
+    """The fridge door "DoorBtn1": its sprite swaps between open and closed."""
+    return {"name": "DoorBtn1", "position": at,
+            "components": [
+                {"type": "SpriteRenderer", "sprite": "fridge_closed", "sortingOrder": 3},
+                {"type": "BoxCollider2D", "offset": collider_offset, "size": [2.5, 5.9],
+                 "enabled": tappable},
+            ]}
+
+
+def next_button(controller_object, controller_type, next_index):
+    """The stage's next button: hidden and not pressable until its animation pops it in."""
+    return {"name": "NextSceenBtn", "position": [630, -330], "scale": 0,
+            "components": [
+                {"type": "Image", "sprite": "button_play", "size": [150, 150]},
+                {"type": "Button", "enabled": False, "onClick": [
+                    {"target": controller_object, "component": controller_type, "operation": "NextLevel"},
+                    {"target": "Hand-over", "component": "NextSceneCalling",
+                     "operation": "CallingFromOtherScene", "argument": next_index}]},
+                {"type": "Animator", "controller": "kitchen/next_button", "enabled": False},
+            ]}
+
+
+def hand_over():
+    return {"name": "Hand-over", "components": [{"type": "NextSceneCalling"}]}
+
+
+def music():
+    # The menu's music object keeps playing across scenes; a stage started on its
+    # own (--scene N) brings a copy that removes itself when the first one exists.
+    return {"name": "BgMusic",
+            "components": [{"type": "BgSoundController"},
+                           {"type": "AudioSource", "clip": "music", "loop": True, "playOnStart": True,
+                            "volume": 0.45}]}
