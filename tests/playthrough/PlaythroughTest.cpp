@@ -63,6 +63,16 @@ TEST(Playthrough, KitchenScenesFromTheirBuildIndex) {
     }
 }
 
+// The decoration stage from its scene file to the end dialog, with its wrong drops.
+TEST(Playthrough, DecorationStageToTheEndDialog) {
+    const std::string script = chained("decor", {"tests/playthrough/decor.txt"});
+    const GameRun r =
+        runGame("--headless --mute --scene scenes/decor.json --script '" + script + "'");
+    std::filesystem::remove(script);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+}
+
 // Every scene of the build list loads on its own without a validation error.
 TEST(Playthrough, EveryBuiltSceneLoadsAlone) {
     for (const char* scene : {"Splash", "0", "1", "2"}) {
