@@ -132,13 +132,13 @@ def templates():
     t["windowPlace"] = {"name": "WindowShadow{n}", "position": "{place}",
                         "components": [{"type": "SpriteRenderer", "sprite": "decor/window",
                                         "color": SHADOW_TINT, "sortingOrder": 3, "enabled": False}]}
-    # No collider until a cone's turn: the fitted one is 1.5 units at this scale.
+    # No collider until a cone's turn: the one fitted to its canvas is 1.56 units at this scale.
     t["cone"] = {"name": "cone{n}", "position": "{at}", "scale": 0.6,
                  "components": [{"type": "SpriteRenderer", "sprite": "decor/cone", "sortingOrder": 7}]}
     t["conePlace"] = {"name": "ConeShadow{n}", "position": "{place}",
                       "components": [{"type": "SpriteRenderer", "sprite": "decor/cone",
                                       "color": SHADOW_TINT, "sortingOrder": 5, "enabled": False}]}
-    # No collider until its turn either: the fitted one is 1.5 units at this scale.
+    # No collider until its turn either: the fitted one is 1.52 units at this scale.
     t["decoration"] = {"name": "{name}", "tag": "Decorations", "position": "{at}", "scale": 0.95,
                        "components": [{"type": "SpriteRenderer", "sprite": "{sprite}", "sortingOrder": 8}]}
     t["decorPlace"] = {"name": "DecorShadow{n}", "position": "{place}", "scale": "{scale}",
