@@ -3,6 +3,7 @@
 #include "effects/BgSoundController.hpp"
 #include "effects/ButtonEffect1.hpp"
 #include "effects/DownArrowEffect.hpp"
+#include "effects/RevealWhenPressable.hpp"
 #include "effects/ScaleEffect.hpp"
 #include "frame/DemoScript.hpp"
 #include "frame/Drag1.hpp"
@@ -18,9 +19,14 @@
 #include "services/ads/DisableAdUi.hpp"
 #include "services/analytics/AnalyticsInit.hpp"
 #include "services/crosspromo/CrossPromoTypes.hpp"
+#include "stages/cutting/S2_CuttingSceen.hpp"
+#include "stages/cutting/S2_ObjectsDrag.hpp"
 #include "stages/decor/S4_DecorCollider.hpp"
 #include "stages/decor/S4_DecorDrag.hpp"
 #include "stages/decor/S4_DecorSceen.hpp"
+#include "stages/house/S3_Collider.hpp"
+#include "stages/house/S3_DragScript.hpp"
+#include "stages/house/S3_MakingHouse.hpp"
 #include "stages/kitchen/S1_IngDrag.hpp"
 #include "stages/kitchen/S1_MixtureCollider.hpp"
 #include "stages/kitchen/_1KitchenSceen.hpp"
@@ -41,11 +47,20 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<ScaleEffect>();
     registry.add<DownArrowEffect>();
     registry.add<BgSoundController>();
+    registry.add<RevealWhenPressable>();
 
     // The kitchen stage.
     registry.add<_1KitchenSceen>();
     registry.add<S1_IngDrag>();
     registry.add<S1_MixtureCollider>();
+
+    // The cutting and baking stage.
+    registry.add<S2_CuttingSceen>();
+    registry.add<S2_ObjectsDrag>();
+    // The house stage.
+    registry.add<S3_MakingHouse>();
+    registry.add<S3_DragScript>();
+    registry.add<S3_Collider>();
 
     // Services.
     registry.add<AdCalls>();

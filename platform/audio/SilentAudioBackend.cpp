@@ -16,6 +16,8 @@ void SilentAudioBackend::play(AudioChannel channel, const AudioPlay& sound) {
     m_plays.push_back({sound.clip, sound.source, channel, sound.loop, sound.volume, audible, now});
     m_voices[channel] = {sound.clip, sound.source, sound.loop,
                          now + toTicks(clipLength(sound.clip))};
+    if (m_reportUnknown && m_lengths.count(sound.clip) == 0 && m_reported.insert(sound.clip).second)
+        m_reportUnknown(sound.clip);
 }
 
 void SilentAudioBackend::stop(AudioChannel channel) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/audio/AudioBackend.hpp"
@@ -44,6 +45,11 @@ public:
     void setMasterVolume(float volume) override { m_masterVolume = volume; }
     void setMuted(bool muted) override { m_muted = muted; }
 
+    // Once the real clips' lengths are known, a clip without one has no
+    // file: `report` hears of each such clip once, when it is first played.
+    void reportUnknownClips(std::function<void(const std::string& clip)> report) {
+        m_reportUnknown = std::move(report);
+    }
     void setClipLength(std::string clip, double seconds);
     [[nodiscard]] double clipLength(std::string_view clip) const;
 
@@ -72,6 +78,8 @@ private:
     Clock m_clock;
     std::unordered_map<AudioChannel, Voice> m_voices;
     std::unordered_map<std::string, double> m_lengths;
+    std::function<void(const std::string&)> m_reportUnknown;
+    std::unordered_set<std::string> m_reported;
     std::vector<Played> m_plays;
     std::vector<Stopped> m_stops;
     float m_masterVolume = 1;

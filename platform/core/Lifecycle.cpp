@@ -8,6 +8,8 @@ void Lifecycle::refresh(Component& c) {
     GameObject& o = c.object();
     if (o.m_staged || o.destroyed() || c.m_removed) return;
     if (!o.activeInHierarchy()) {
+        // A switched-off object's routines end; a component merely disabled keeps them.
+        m_core.timeline().endRoutinesOf(c.id());
         if (c.m_enableCalled) {
             c.m_enableCalled = false;
             m_core.guard(&c, "onDisable", [&] { c.onDisable(); });

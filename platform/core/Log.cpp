@@ -20,9 +20,39 @@ void Log::copyTo(const std::string& path) {
     m_copyPath = path;
 }
 
-void Log::write(std::string_view text, bool error) {
+namespace {
+
+// One line a message: a name with a newline or a terminal escape in it must
+// neither split a line nor colour the terminal.
+std::string printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7f) {
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void Log::write(std::string_view raw, bool error) {
+    const std::string text = printable(raw);
     std::lock_guard lock(m_mutex);
-    m_lines.push_back({std::string(text), error});
+    m_lines.push_back({text, error});
     if (m_echo) {
         if (error)
             std::cerr << "error: " << text << '\n';

@@ -91,12 +91,14 @@ RoutineToken Timeline::tokenOf(std::uint32_t slot) const {
 void Timeline::resume(std::uint32_t slot) {
     Routine::Handle h = m_slots[slot].handle;
     Component* owner = m_core.graph().resolve(m_slots[slot].owner);
+    m_slots[slot].running = true;
     h.resume();
+    m_slots[slot].running = false;
     if (h.promise().error) {
         // `owner` stays valid: destruction only happens at the end of the frame.
         m_core.reportFailure(owner, m_slots[slot].name, h.promise().error);
         finish(slot);
-    } else if (h.done()) {
+    } else if (h.done() || m_slots[slot].ending) {
         finish(slot);
     }
 }
@@ -106,6 +108,7 @@ void Timeline::finish(std::uint32_t slot) {
     if (s.handle) s.handle.destroy();
     s.handle = {};
     s.owner = {};
+    s.ending = false;
     if (++s.generation == 0) s.generation = 1;
     m_freeSlots.push_back(slot);
 }
@@ -145,6 +148,17 @@ void Timeline::cancelOwner(ComponentId owner) {
     if (std::any_of(m_heap.begin(), m_heap.end(), dead)) {
         m_heap.erase(std::remove_if(m_heap.begin(), m_heap.end(), dead), m_heap.end());
         std::make_heap(m_heap.begin(), m_heap.end(), later);
+    }
+}
+
+void Timeline::endRoutinesOf(ComponentId owner) {
+    for (std::uint32_t i = 0; i < m_slots.size(); ++i) {
+        Slot& s = m_slots[i];
+        if (!s.handle || s.owner != owner) continue;
+        if (s.running)
+            s.ending = true;
+        else
+            finish(i);
     }
 }
 

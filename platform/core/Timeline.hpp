@@ -34,6 +34,9 @@ public:
     void runDue();
     // Ends every routine and delayed call of the component.
     void cancelOwner(ComponentId owner);
+    // Ends the component's routines (its object was switched off); one that
+    // is running right now ends when it next waits.
+    void endRoutinesOf(ComponentId owner);
 
     // Used by awaiters. A parked routine has no due time: it waits until
     // something calls wake() with its token (a finished web request).
@@ -61,6 +64,8 @@ private:
         ComponentId owner;
         std::string name;
         std::uint32_t generation = 1;
+        bool running = false;
+        bool ending = false;
     };
     static bool later(const Entry& a, const Entry& b);
     void push(Entry entry);

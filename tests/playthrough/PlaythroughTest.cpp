@@ -63,6 +63,27 @@ TEST(Playthrough, KitchenScenesFromTheirBuildIndex) {
     }
 }
 
+// Until the kitchen's other two scenes are built, index 5 cannot be in the
+// build list: the cutting scene is played from its file.
+TEST(Playthrough, CuttingSceneToItsNextButton) {
+    const std::string script = chained("cutting", {"tests/playthrough/cutting.txt"});
+    const GameRun r =
+        runGame("--headless --mute --scene scenes/cutting.json --script '" + script + "'");
+    std::filesystem::remove(script);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+}
+
+// The house scene by its file until the cutting stage brings the build list to index 6.
+TEST(Playthrough, HouseSceneToItsNextButton) {
+    const std::string script = chained("house", {"tests/playthrough/house.txt"});
+    const GameRun r =
+        runGame("--headless --mute --scene scenes/house.json --script '" + script + "'");
+    std::filesystem::remove(script);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+}
+
 // The decoration stage from its scene file to the end dialog, with its wrong drops.
 TEST(Playthrough, DecorationStageToTheEndDialog) {
     const std::string script = chained("decor", {"tests/playthrough/decor.txt"});

@@ -62,15 +62,21 @@ void fill(SDL_Renderer& r, float x, float y, float w, float h, Rgba c) {
 }
 
 void roundedRect(SDL_Renderer& r, const ScreenRect& rect, float radius, Rgba c) {
-    radius = std::min(radius, std::min(rect.w, rect.h) / 2);
-    fill(r, rect.x, rect.y + radius, rect.w, rect.h - 2 * radius, c);
+    // Whole pixel rows, so that the corner rows and the middle band meet
+    // exactly, whatever fraction the rectangle or the radius has.
+    const int top = static_cast<int>(std::lround(rect.y));
+    const int bottom = static_cast<int>(std::lround(rect.y + rect.h));
+    const int rows = std::max(
+        0, std::min({static_cast<int>(radius), (bottom - top) / 2, static_cast<int>(rect.w / 2)}));
+    const float round = static_cast<float>(rows);
+    fill(r, rect.x, static_cast<float>(top + rows), rect.w,
+         static_cast<float>(bottom - top - 2 * rows), c);
     // The top and bottom bands, one pixel row at a time, narrowed at the corners.
-    for (int i = 0; i < static_cast<int>(radius); ++i) {
-        const float dy = radius - static_cast<float>(i) - 0.5f;
-        const float inset = radius - std::sqrt(std::max(0.0f, radius * radius - dy * dy));
-        fill(r, rect.x + inset, rect.y + static_cast<float>(i), rect.w - 2 * inset, 1, c);
-        fill(r, rect.x + inset, rect.y + rect.h - 1 - static_cast<float>(i), rect.w - 2 * inset, 1,
-             c);
+    for (int i = 0; i < rows; ++i) {
+        const float dy = round - static_cast<float>(i) - 0.5f;
+        const float inset = round - std::sqrt(std::max(0.0f, round * round - dy * dy));
+        fill(r, rect.x + inset, static_cast<float>(top + i), rect.w - 2 * inset, 1, c);
+        fill(r, rect.x + inset, static_cast<float>(bottom - 1 - i), rect.w - 2 * inset, 1, c);
     }
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -53,6 +53,16 @@ double wavSeconds(const std::filesystem::path& file, std::string& why) {
 
 }  // namespace
 
+std::string clipFile(const std::string& soundsDir, const std::string& clip) {
+    std::string path = soundsDir;
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += clip;
+    const std::string_view wav = ".wav";
+    if (clip.size() < wav.size() || clip.compare(clip.size() - wav.size(), wav.size(), wav) != 0)
+        path += wav;
+    return path;
+}
+
 int learnClipLengths(SilentAudioBackend& silent, const std::string& soundsDir, Log& log) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -77,6 +87,11 @@ int learnClipLengths(SilentAudioBackend& silent, const std::string& soundsDir, L
         silent.setClipLength(file.filename().string(), seconds);
         ++learned;
     }
+    // The same line the mixer gives for a clip it cannot find.
+    silent.reportUnknownClips([&log, soundsDir](const std::string& clip) {
+        log.error("audio: sound \"" + clip + "\" not found at \"" + clipFile(soundsDir, clip) +
+                  "\"");
+    });
     return learned;
 }
 

@@ -11,6 +11,11 @@ class SilentAudioBackend;
 // directory, so that a headless run waits for a sound exactly as long as a
 // device would play it. A file that cannot be read logs one error line and
 // keeps the default length. Returns how many lengths were set.
+// After this a clip without a length logs, when first played, the line the
+// mixer gives for a missing file.
 int learnClipLengths(SilentAudioBackend& silent, const std::string& soundsDir, Log& log);
+
+// The file of a clip: scene files may name it with or without ".wav".
+[[nodiscard]] std::string clipFile(const std::string& soundsDir, const std::string& clip);
 
 }  // namespace cc

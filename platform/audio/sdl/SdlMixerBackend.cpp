@@ -7,26 +7,10 @@
 
 #include <SDL.h>
 
+#include "platform/audio/sdl/ClipLengths.hpp"
 #include "platform/core/Core.hpp"
 
 namespace cc {
-
-namespace {
-
-bool endsWith(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
-std::string clipPath(const std::string& dir, const std::string& name) {
-    std::string path = dir;
-    if (!path.empty() && path.back() != '/') path += '/';
-    path += name;
-    // Scene files may name a clip with or without its extension.
-    if (!endsWith(name, ".wav")) path += ".wav";
-    return path;
-}
-
-}  // namespace
 
 SdlMixerBackend::SdlMixerBackend(Core& core, std::unique_ptr<SdlAudioDevice> device,
                                  std::string soundsDir)
@@ -98,7 +82,7 @@ Mix_Chunk* SdlMixerBackend::clip(const std::string& name) {
     };
     if (name.empty() || name.find_first_of("/\\") != std::string::npos)
         return fail("audio: clip name \"" + name + "\" is not a file name");
-    const std::string path = clipPath(m_soundsDir, name);
+    const std::string path = clipFile(m_soundsDir, name);
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (file == nullptr) return fail("audio: sound \"" + name + "\" not found at \"" + path + "\"");
     MixChunk chunk(Mix_LoadWAV_RW(file, 1));

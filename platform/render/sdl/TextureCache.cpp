@@ -78,6 +78,12 @@ SDL_Texture* TextureCache::rasterise(const std::string& path, const std::string&
         return nullptr;
     }
     const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The rasteriser draws what it parsed of a cut-off file, which is nothing
+    // a player could tell from a missing sprite: show the placeholder instead.
+    if (svg.find("</svg>") == std::string::npos) {
+        (void)fail(name, "the file " + path + " ends before its </svg>");
+        return nullptr;
+    }
     const bool large = w * h >= RasterDiskCache::kMinPixels;
     SurfacePtr surface = large ? m_disk.load(svg, w, h) : nullptr;
     if (!surface) {

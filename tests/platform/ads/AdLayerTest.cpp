@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -214,6 +215,41 @@ TEST(AdLayerDrawerTest, DrawsBannersAndTheFullScreenAd) {
     EXPECT_NE(pixel(150, 150), black) << "the full-screen ad covers the game";
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
+}
+
+// Whatever fractions the banner's rectangle and corner radius come to, its
+// rounded corners and its middle meet: no row of the clear colour crosses it.
+TEST(AdLayerDrawing, RoundedBannersHaveNoUnpaintedRow) {
+    for (const cc::Vec2 screen :
+         {cc::Vec2{300, 200}, cc::Vec2{1500, 1000}, cc::Vec2{1333, 777}, cc::Vec2{2532, 1170}}) {
+        const int w = static_cast<int>(screen.x), h = static_cast<int>(screen.y);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(surface, nullptr);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr);
+        AdLayer layer;
+        for (const AdPosition p : {AdPosition::Top, AdPosition::Bottom}) {
+            const auto id = layer.addBanner("test/banner/0001", AdSize::standard(), p, true);
+            layer.setBannerVisible(id, true);
+        }
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        const std::uint32_t black =
+            static_cast<const std::uint32_t*>(surface->pixels)[(h / 2) * surface->pitch / 4];
+        drawAdLayer(*renderer, layer, screen);
+        for (const auto& banner : layer.visibleBanners(screen)) {
+            const int x = static_cast<int>(banner.rect.x + banner.rect.w / 2);
+            const int first = static_cast<int>(std::lround(banner.rect.y));
+            const int last = static_cast<int>(std::lround(banner.rect.y + banner.rect.h)) - 1;
+            for (int y = first; y <= last; ++y)
+                EXPECT_NE(
+                    static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x],
+                    black)
+                    << screen.x << "x" << screen.y << " row " << y;
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
 }
 
 }  // namespace

@@ -43,6 +43,13 @@ public:
         (void)find("Knife");
         record("unreachable");
     }
+    cc::Routine SwitchesItselfOff() {
+        record("off");
+        object().setActive(false);
+        record("still in this step");
+        co_await cc::seconds(0.1);
+        record("unreachable");
+    }
     cc::Routine Throws() {
         co_await cc::seconds(0.1);
         throw std::runtime_error("the oven broke");
@@ -138,6 +145,46 @@ TEST_F(TimelineTest, RoutineEndsWithItsObject) {
     stage.startRoutine("Steps");
     object.destroy();
     engine.run(3.0);
+    EXPECT_EQ(engine.timeline().runningRoutines(), 0u);
+}
+
+// Switching an object (or a parent) off ends its components' routines; a
+// disabled component keeps them, and a routine that switches its own object
+// off finishes that step and ends at its next wait.
+TEST_F(TimelineTest, RoutinesEndWhenTheirObjectIsSwitchedOff) {
+    struct Case {
+        const char* name;
+        void (*interrupt)(cc::GameObject& object, Stage& stage);
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"object off", [](cc::GameObject& o, Stage&) { o.setActive(false); }, {"step0"}},
+        {"parent off", [](cc::GameObject& o, Stage&) { o.parent()->setActive(false); }, {"step0"}},
+        {"component disabled",
+         [](cc::GameObject&, Stage& s) { s.setEnabled(false); },
+         {"step0", "step1", "step2"}},
+    };
+    for (const Case& c : cases) {
+        cc::GameObject& parent = engine.graph().create("Board");
+        cc::GameObject& child = engine.graph().create("Dough", &parent);
+        Stage& s = child.add<Stage>();
+        g_trace.clear();
+        s.startRoutine("Steps");
+        engine.run(1.0);
+        c.interrupt(child, s);
+        engine.run(0.5);
+        parent.setActive(true);
+        child.setActive(true);
+        engine.run(3.0);
+        EXPECT_EQ(g_trace, c.expected) << c.name;
+        EXPECT_EQ(engine.timeline().runningRoutines(), 0u) << c.name;
+        parent.destroy();
+        engine.step();
+    }
+    g_trace.clear();
+    stage.startRoutine(stage.SwitchesItselfOff());
+    engine.run(1.0);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"off", "still in this step"}));
     EXPECT_EQ(engine.timeline().runningRoutines(), 0u);
 }
 

@@ -123,3 +123,16 @@ TEST(Runner, AssetsResolveThroughTheDataFolderFromAnyWorkingDirectory) {
 }
 
 }  // namespace
+
+namespace {
+
+// Headless as with a mixer: a sound that has no file is one line, once.
+TEST(Runner, AMissingSoundIsOneErrorLine) {
+    const GameRun r =
+        cc::test::runGame("--headless --scene tests/runner/missing-sound.json --seconds 0.5");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err.rfind("error: audio: sound \"no-such-sound\" not found at \"", 0), 0u) << r.err;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+}
+
+}  // namespace

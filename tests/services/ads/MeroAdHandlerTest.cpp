@@ -87,6 +87,14 @@ TEST(DisableAdUiTest, ShowsForAWhileAfterEachActivation) {
         EXPECT_FALSE(badge.activeSelf()) << round;
         badge.setActive(true);
     }
+    // Switched off and on again early: the new showing gets its whole time.
+    engine.run(0.4);
+    badge.setActive(false);
+    badge.setActive(true);
+    engine.run(0.9);
+    EXPECT_TRUE(badge.activeSelf());
+    engine.run(0.1);
+    EXPECT_FALSE(badge.activeSelf());
     EXPECT_EQ(engine.log().errorCount(), 0u);
 }
 

@@ -132,6 +132,17 @@ TEST(SpriteDrawing, MissingAndBrokenSpritesDrawPlaceholderAndLogOnce) {
     EXPECT_EQ(missing, 1);
 }
 
+// A file cut off part way would rasterise to whatever was parsed, often
+// nothing at all: it is shown as broken, once.
+TEST(SpriteDrawing, ACutOffSpriteDrawsThePlaceholderAndLogsOnce) {
+    DrawFixture f;
+    f.sprite("Half", "cut-off", {0, 0, 0});
+    for (int i = 0; i < 3; ++i) f.draw();
+    EXPECT_GT(magentaPixels(f, {0, 0, 0}), 20);
+    ASSERT_EQ(f.engine.log().errorCount(), 1u);
+    EXPECT_NE(f.engine.log().lines().back().text.find("ends before its </svg>"), std::string::npos);
+}
+
 TEST(SpriteDrawing, ScalingTweenReusesRasterUntilSizeSettles) {
     DrawFixture f;
     auto& r = f.sprite("Cookie", "cookie", {0, 0, 0});
