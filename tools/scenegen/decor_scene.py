@@ -10,6 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+import house_scene as built  # noqa: E402
 import shared_pieces as shared  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -30,22 +31,24 @@ UPPER_SHELF, LOWER_SHELF, FRIDGE_SHELF = 3.0, 0.35, 1.57
 
 # ---- the house and the places on it --------------------------------------
 
-HOUSE_AT = [-0.5, -2.0]  # the sprite is 5 x 5.4: its walls stand on the table at y -4.7
-DOOR_AT = [-0.5, -3.85]
-TUBE_AT, TUBE_PLACE, TUBE_PLACE_ROTATION = [-6.5, -2.7], [-0.12, -2.45], 18
+HOUSE_AT = [-0.1, -1.77]  # the house stage's house: its board lies on the table at y -4.8
+DOOR_AT = [0.71, -2.92]  # the icing round the house's door
+# The tube ends with its nozzle on the door's right shoulder, clear of the place above the door.
+TUBE_AT, TUBE_PLACE, TUBE_PLACE_ROTATION = [-6.5, -2.7], [1.5, -1.76], -30
 
 WINDOW_STARTS = [[-5.05, -2.6], [-4.15, -2.6]]
-WINDOW_PLACES = [[-1.7, -2.9], [0.7, -2.9]]
+WINDOW_PLACES = [[-1.0, -2.26], [0.62, -1.6]]  # glazing the cookie window; a fanlight over the door
+WINDOW_PLACE_SCALES = [1.05, 0.65]
 
 CONE_BOX_AT = [5.55, -4.35]
 CONE_STARTS = [[4.8 + 0.5 * i, -3.9] for i in range(4)]
-CONE_PLACES = [[2.55, -3.75], [3.35, -4.05], [-3.55, -3.75], [-4.35, -4.05]]
+CONE_PLACES = [[2.9, -3.85], [3.7, -4.1], [-3.1, -3.85], [-3.9, -4.1]]
 
 DECOR = [  # sprite, start on the table, place on the house, scale there
-    ("decor/lollipop", [2.9, -2.45], [-1.75, -1.5], 0.55),
-    ("decor/candy_cane", [3.9, -2.45], [0.75, -1.5], 0.55),
-    ("decor/star_cookie", [4.9, -2.45], [-0.5, -0.35], 0.6),
-    ("decor/gumdrop", [5.9, -2.45], [-0.5, -2.7], 0.45),
+    ("decor/lollipop", [2.9, -2.45], [-0.15, -2.95], 0.55),
+    ("decor/candy_cane", [3.9, -2.45], [-1.0, -3.2], 0.45),
+    ("decor/star_cookie", [4.9, -2.45], [-0.1, 1.05], 0.55),
+    ("decor/gumdrop", [5.9, -2.45], [0.8, 0.88], 0.4),
 ]
 DECOR_NAMES = ["Lollipop", "CandyCane", "StarCookie", "Gumdrop"]
 
@@ -129,21 +132,21 @@ def templates():
     t["window"] = {"name": "Window{n}", "position": "{at}", "scale": 0.8,
                    "components": [{"type": "SpriteRenderer", "sprite": "decor/window", "sortingOrder": 6},
                                   {"type": "BoxCollider2D", "size": [2.0, 2.0], "enabled": False}]}
-    t["windowPlace"] = {"name": "WindowShadow{n}", "position": "{place}",
+    t["windowPlace"] = {"name": "WindowShadow{n}", "position": "{place}", "scale": "{scale}",
                         "components": [{"type": "SpriteRenderer", "sprite": "decor/window",
-                                        "color": SHADOW_TINT, "sortingOrder": 3, "enabled": False}]}
+                                        "color": SHADOW_TINT, "sortingOrder": 10, "enabled": False}]}
     # No collider until a cone's turn: the one fitted to its canvas is 1.56 units at this scale.
     t["cone"] = {"name": "cone{n}", "position": "{at}", "scale": 0.6,
                  "components": [{"type": "SpriteRenderer", "sprite": "decor/cone", "sortingOrder": 7}]}
     t["conePlace"] = {"name": "ConeShadow{n}", "position": "{place}",
                       "components": [{"type": "SpriteRenderer", "sprite": "decor/cone",
-                                      "color": SHADOW_TINT, "sortingOrder": 5, "enabled": False}]}
+                                      "color": SHADOW_TINT, "sortingOrder": 10, "enabled": False}]}
     # No collider until its turn either: the fitted one is 1.52 units at this scale.
     t["decoration"] = {"name": "{name}", "tag": "Decorations", "position": "{at}", "scale": 0.95,
                        "components": [{"type": "SpriteRenderer", "sprite": "{sprite}", "sortingOrder": 8}]}
     t["decorPlace"] = {"name": "DecorShadow{n}", "position": "{place}", "scale": "{scale}",
                        "components": [{"type": "SpriteRenderer", "sprite": "{sprite}", "color": DECOR_TINT,
-                                       "sortingOrder": 6, "enabled": False},
+                                       "sortingOrder": 10, "enabled": False},
                                       {"type": "BoxCollider2D", "size": [1.2, 1.2], "isTrigger": True,
                                        "enabled": False},
                                       {"type": "Rigidbody2D", "isKinematic": True},
@@ -166,10 +169,36 @@ def room():
     ]
 
 
+def finished_house():
+    """The house as the house stage leaves it (turned round, both roof sides iced
+    and set with sweets, on its creamed board), moved here as one group."""
+    def rel(p):
+        return [round(p[0] - built.HOUSE_AT[0], 3), round(p[1] - built.HOUSE_AT[1], 3)]
+
+    def flip(p):
+        return [-p[0], p[1]]
+
+    pieces = [sprite_object(f"HousePiece{n}", spr, built.local_to_house(at), order, scale=built.PIECE_SCALE)
+              for n, spr, at, order, _, _ in built.PIECES]
+    dots = [rel(p) for p in built.dot_positions()]
+    children = [
+        sprite_object("Board", "house/board", rel(built.BOARD_AT), 1),
+        sprite_object("creamLayer", "house/cream_layer", rel(built.CREAM_AT), 2),
+        {"name": "House Pieces", "scale": [-built.HOUSE_SCALE, built.HOUSE_SCALE], "children": pieces},
+        {"name": "Roof Icing", "children": [
+            sprite_object(f"Dot{i + 1}", "house/icing_dot", at, 8) for i, at in enumerate(dots + [flip(d) for d in dots])]},
+        {"name": "Roof Sweets", "children": [
+            sprite_object("Sweet3", built.CANDY_SPRITES[3], rel(built.CANDY_AT[3]), 9),
+            sprite_object("Sweet1", built.CANDY_SPRITES[1], flip(rel(built.CANDY_AT[1])), 9),
+            sprite_object("Sweet2", built.CANDY_SPRITES[2], flip(rel(built.CANDY_AT[2])), 9)]},
+    ]
+    return {"name": "House", "position": HOUSE_AT, "children": children}
+
+
 def house():
     return [
-        sprite_object("House", "decor/house", HOUSE_AT, 1),
-        sprite_object("Door", "decor/door_icing", DOOR_AT, 2, color=[1, 1, 1, 0],
+        finished_house(),
+        sprite_object("Door", "decor/door_icing", DOOR_AT, 10, color=[1, 1, 1, 0],
                       extra=[animator("decor/door_icing")]),
     ]
 
@@ -186,7 +215,7 @@ def table():
         sprite_object("ShadowIcerTube", "decor/icer_tube", TUBE_PLACE, 5, rotation=TUBE_PLACE_ROTATION,
                       color=SHADOW_TINT, enabled=False),
         {"name": "Windows", "children": [use("window", [{"at": at} for at in WINDOW_STARTS])]},
-        use("windowPlace", [{"place": p} for p in WINDOW_PLACES]),
+        use("windowPlace", [{"place": p, "scale": sc} for p, sc in zip(WINDOW_PLACES, WINDOW_PLACE_SCALES)]),
         sprite_object("ConeBox", "decor/cone_box", CONE_BOX_AT, 6),
         {"name": "Cones", "children": [use("cone", [{"at": at} for at in CONE_STARTS])]},
         use("conePlace", [{"place": p} for p in CONE_PLACES]),
@@ -266,9 +295,8 @@ def end_dialog():
 def hint_states():
     """The hand shows each step as a drag from the object to its place."""
     d = [(DECOR[i][1], DECOR[i][2]) for i in range(4)]
-    tube_tip = [TUBE_PLACE[0] - 0.2, TUBE_PLACE[1] - 0.5]
     paths = {
-        1: [TUBE_AT, tube_tip],
+        1: [TUBE_AT, TUBE_PLACE],
         2: [[-4.6, -2.6], WINDOW_PLACES[0], WINDOW_PLACES[1]],
         3: [[5.3, -3.9], CONE_PLACES[0]],
         4: list(d[0]), 5: list(d[1]), 6: list(d[2]), 7: list(d[3]),
@@ -317,8 +345,8 @@ def scene():
         {"name": "HandIndication", "position": fingertip(TUBE_AT), "rotation": 200,
          "components": [{"type": "SpriteRenderer", "sprite": "hand", "sortingOrder": 40, "enabled": False},
                         animator("decor/hand", enabled=True)]},
-        shared.sparkles([("Show1", 0, 0, 14), ("Show2", -0.5, -1.5, 24), ("endtask", -0.5, 0.5, 60),
-                         ("task", -0.5, -3.0, 40)]),
+        shared.sparkles([("Show1", 0, 0, 14), ("Show2", -0.1, -1.5, 24), ("endtask", -0.1, 0.5, 60),
+                         ("task", -0.1, -3.0, 40)]),
         shared.sounds(), shared.hand_over(), shared.music(),
         {"name": "DecorCanvas", "components": [{"type": "Canvas", "sortingOrder": 5}],
          "children": [checklist(), end_dialog()]},
