@@ -96,6 +96,24 @@ TEST_F(DecorDrag, TheIcingTubeLetGoFarAwayGoesHomeAndPointsAgain) {
     EXPECT_EQ(hand(), "S4 Hand Anim1");
 }
 
+// Caught again on its way home and iced at once: the return's end finds the
+// tube placed and leaves it as the placement left it.
+TEST_F(DecorDrag, TheIcingTubeCaughtOnItsWayHomeCanStillBePlaced) {
+    answered();
+    carry("IcerTube", {0, 0, 0});
+    release();
+    seconds(0.2);
+    press(where("IcerTube"));
+    moveTo(kTubeTarget);
+    EXPECT_EQ(at("IcerTube").get<game::S4_DecorDrag>(), nullptr);
+    release();
+    seconds(0.8);
+    expectAt("IcerTube", kTubeTarget);
+    EXPECT_EQ(order("IcerTube"), 20);
+    EXPECT_EQ(hand(), "S4 Hand Anim");
+    EXPECT_EQ(engine.log().errorCount(), 0u);
+}
+
 // Whatever the order, the table changes once, on the fifth placement; an item
 // let go on the way comes back to order 2.
 TEST_F(DecorDrag, TableItemsInAnyOrder) {
