@@ -262,13 +262,15 @@ def rate_pop_up():
     stars = [image(f"RateStar{n}", "star", [-150 + 75 * n, 10], [60, 60], extra=[]) for n in range(5)]
     for s in stars:
         s["components"][0]["raycastTarget"] = False
-    return image("RateUsPOP", None, [0, 0], [1500, 1000], color="#3B2A1A99", children=[
+    # No dimming over the whole screen: nothing behind it takes a press before the answer,
+    # and a full-screen blend would cost the stage's first frame a quarter of its time.
+    return {"name": "RateUsPOP", "children": [
         image("RatePanel", "panel", [0, 20], [700, 440], children=[
             image("RateBigStar", "button_rate", [0, 120], [170, 170]),
             *stars]),
         image("NoBtn", "button_no", [-130, -120], [150, 150], extra=[box(180, 180), {"type": "ButtonEffect1"}]),
         image("yesBtn", "button_yes", [130, -120], [150, 150], extra=[box(180, 180), {"type": "ButtonEffect1"}]),
-    ])
+    ]}
 
 
 def end_dialog():
