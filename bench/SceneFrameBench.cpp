@@ -35,6 +35,7 @@ const std::vector<SceneVisit>& visits() {
         {"Kitchen3", {"MainMenu", "Kitchen3"}},
         {"Cutting", {"MainMenu", "Cutting"}},
         {"House", {"MainMenu", "House"}},
+        {"Decor", {"MainMenu", "Decor"}},
     };
     return table;
 }

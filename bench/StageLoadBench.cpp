@@ -83,7 +83,7 @@ void BM_StageLoadStall(benchmark::State& state, const char* stage, bool warm) {
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-    for (const char* stage : {"Kitchen1", "Kitchen2", "Kitchen3", "Cutting", "House"})
+    for (const char* stage : {"Kitchen1", "Kitchen2", "Kitchen3", "Cutting", "House", "Decor"})
         for (const bool warm : {false, true})
             benchmark::RegisterBenchmark(
                 (std::string("BM_StageLoadStall/") + stage + (warm ? "/warm" : "/cold")).c_str(),

@@ -21,6 +21,9 @@
 #include "services/crosspromo/CrossPromoTypes.hpp"
 #include "stages/cutting/S2_CuttingSceen.hpp"
 #include "stages/cutting/S2_ObjectsDrag.hpp"
+#include "stages/decor/S4_DecorCollider.hpp"
+#include "stages/decor/S4_DecorDrag.hpp"
+#include "stages/decor/S4_DecorSceen.hpp"
 #include "stages/house/S3_Collider.hpp"
 #include "stages/house/S3_DragScript.hpp"
 #include "stages/house/S3_MakingHouse.hpp"
@@ -65,6 +68,11 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<AdProbe>();
     registerCrossPromoTypes(registry);
     registry.add<AnalyticsInit>();
+
+    // The decoration stage.
+    registry.add<S4_DecorSceen>();
+    registry.add<S4_DecorDrag>();
+    registry.add<S4_DecorCollider>();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "services/analytics/GameConstants.hpp"
 #include "services/crosspromo/cpManager.hpp"
 #include "stages/cutting/S2_CuttingSceen.hpp"
+#include "stages/decor/S4_DecorSceen.hpp"
 #include "stages/house/S3_MakingHouse.hpp"
 #include "stages/kitchen/S1_MixtureCollider.hpp"
 #include "stages/kitchen/_1KitchenSceen.hpp"
@@ -47,6 +48,11 @@ void resetProcessState() {
     S3_MakingHouse::RoofIcingNo = 1;
     S3_MakingHouse::CandyCount = 0;
     S3_MakingHouse::ObjectOnTable = false;
+    S4_DecorSceen::HandIndCount = 0;
+    S4_DecorSceen::WindowCount = 0;
+    S4_DecorSceen::ObjectCount = 0;
+    S4_DecorSceen::ConeStickCount = 0;
+    S4_DecorSceen::DecorObjCount = 0;
 }
 
 }  // namespace game

@@ -34,21 +34,12 @@ std::string chained(const std::string& name, std::initializer_list<const char*> 
     return path.string();
 }
 
-TEST(Playthrough, FromTheSplashToTheFirstSceneNotYetBuilt) {
-    const std::string script =
-        chained("game",
-                {"tests/playthrough/frame.txt", "tests/playthrough/kitchen1.txt",
-                 "tests/playthrough/next-scene-after-ad.txt", "tests/playthrough/kitchen2.txt",
-                 "tests/playthrough/next-scene-no-ad.txt", "tests/playthrough/kitchen3.txt",
-                 "tests/playthrough/next-scene-after-ad.txt", "tests/playthrough/cutting.txt",
-                 "tests/playthrough/next-scene-no-ad.txt", "tests/playthrough/house.txt",
-                 "tests/playthrough/next-scene-after-ad.txt"},
-                "until \"no scene at build index 7 (the build list has 7)\" 1\n");
-    const GameRun r = runGame("--headless --mute --script '" + script + "'");
-    std::filesystem::remove(script);
+// The whole game in one process, from the splash to the end dialog, home and
+// into the first kitchen again: every hand-over's level-end event, no error line.
+TEST(Playthrough, TheWholeGameFromTheSplashToTheEndDialogAndBack) {
+    const GameRun r = runGame("--headless --mute --script tests/playthrough/game.txt");
     EXPECT_EQ(r.status, 0) << r.err;
-    // The only error of the run is the scene that is not built yet.
-    EXPECT_EQ(r.err, "error: no scene at build index 7 (the build list has 7)\n");
+    EXPECT_EQ(r.err, "");
 }
 
 // Each stage scene played on its own from its build index, to its next button.
@@ -60,7 +51,7 @@ TEST(Playthrough, StageScenesFromTheirBuildIndex) {
     for (const Case& c :
          {Case{"2", "tests/playthrough/kitchen1.txt"}, Case{"3", "tests/playthrough/kitchen2.txt"},
           Case{"4", "tests/playthrough/kitchen3.txt"}, Case{"5", "tests/playthrough/cutting.txt"},
-          Case{"6", "tests/playthrough/house.txt"}}) {
+          Case{"6", "tests/playthrough/house.txt"}, Case{"7", "tests/playthrough/decor.txt"}}) {
         const std::string script = chained("stage", {c.script});
         const GameRun r = runGame(std::string("--headless --mute --scene ") + c.index +
                                   " --script '" + script + "'");
@@ -72,7 +63,7 @@ TEST(Playthrough, StageScenesFromTheirBuildIndex) {
 
 // Every scene of the build list loads on its own without a validation error.
 TEST(Playthrough, EveryBuiltSceneLoadsAlone) {
-    for (const char* scene : {"Splash", "0", "1", "2", "3", "4", "5", "6"}) {
+    for (const char* scene : {"Splash", "0", "1", "2", "3", "4", "5", "6", "7"}) {
         const GameRun r =
             runGame(std::string("--headless --mute --scene ") + scene + " --seconds 0.5");
         EXPECT_EQ(r.status, 0) << scene << ": " << r.err;
