@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -7,24 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "game/GameTypes.hpp"
-#include "game/ProcessState.hpp"
-#include "platform/analytics/InstalledSdk.hpp"
-#include "platform/analytics/StandInSdk.hpp"
-#include "platform/app/App.hpp"
-#include "platform/audio/Audio.hpp"
-#include "platform/audio/SilentAudioBackend.hpp"
-#include "platform/audio/sdl/ClipLengths.hpp"
-#include "platform/audio/sdl/SoundsDirectory.hpp"
-#include "platform/core/DataDirectory.hpp"
-#include "platform/core/SceneManager.hpp"
-#include "platform/engine/Engine.hpp"
-#include "platform/render/RenderModel.hpp"
-#include "platform/render/sdl/PictureDecoder.hpp"
-#include "platform/runner/FrameLoop.hpp"
-#include "platform/runner/Script.hpp"
-#include "platform/runner/ScriptPlayer.hpp"
-#include "platform/runner/sdl/HeadlessHost.hpp"
+#include "tools/playthrough/WholeGame.hpp"
 
 namespace {
 
@@ -38,39 +20,16 @@ std::filesystem::path sourceDir() {
 // runner runs it: game seconds per wall second, and the wall time of the run
 // (nothing is drawn headless but the screenshots, and this script takes none).
 void BM_WholeGame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    SDL_Init(0);
-    const std::string root = sourceDir().string();
     double gameSeconds = 0, wallSeconds = 0;
     for (auto _ : state) {
-        game::resetProcessState();
-        cc::Engine engine(game::registerGameTypes);
-        engine.log().setEcho(false);
-        engine.render().pictures().setDecoder(std::make_unique<cc::SdlPictureDecoder>());
-        cc::analytics::StandInSdk analytics(engine.log());
-        const cc::analytics::SdkInstallation installed(analytics);
-        cc::learnClipLengths(*engine.audio().silent(), cc::defaultSoundsDirectory(), engine.log());
-        engine.audio().setMuted(true);
-        engine.useDataDirectory(cc::DataDirectory(root));
-        engine.scenes().loadBuildList(engine.dataDirectory().buildList());
-        const std::string script = root + "/tests/playthrough/game.txt";
-        cc::ScriptPlayer player(engine, cc::loadScript(script), script);
-
-        const auto start = std::chrono::steady_clock::now();
-        if (!engine.scenes().loadStart()) {
-            state.SkipWithError("the splash does not load");
+        const cc::playthrough::WholeGameRun run =
+            cc::playthrough::playWholeGame(sourceDir().string());
+        if (!run.finished) {
+            state.SkipWithError(run.failure.c_str());
             return;
         }
-        cc::HeadlessHost host(engine);
-        cc::FrameLoop(engine, host, &player, std::nullopt).runToEnd();
-        wallSeconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        engine.app().notifyQuit();
-        if (!player.finished()) {
-            state.SkipWithError(player.failure().c_str());
-            return;
-        }
-        gameSeconds = static_cast<double>(engine.frameCount()) / 60.0;
+        gameSeconds = run.gameSeconds;
+        wallSeconds = run.wallSeconds;
     }
     state.counters["game_s"] = gameSeconds;
     state.counters["wall_s"] = wallSeconds;
