@@ -17,6 +17,8 @@ public:
     [[nodiscard]] std::string animations() const { return resolve("assets/animations"); }
     [[nodiscard]] std::string buildList() const { return resolve("scenes/build.json"); }
     [[nodiscard]] std::string icon() const { return resolve("assets/icon.svg"); }
+    // Copied from the system's fonts by the build.
+    [[nodiscard]] std::string font() const { return resolve("assets/fonts/Quicksand-Bold.ttf"); }
 
     // An absolute path as it is; a relative one inside the folder.
     [[nodiscard]] std::string resolve(const std::string& relative) const {
