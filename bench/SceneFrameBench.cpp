@@ -30,6 +30,11 @@ const std::vector<SceneVisit>& visits() {
     static const std::vector<SceneVisit> table = {
         {"MainMenu", {"MainMenu"}},
         {"Loading", {"MainMenu", "Loading"}},
+        {"Kitchen1", {"MainMenu", "Kitchen1"}},
+        {"Kitchen2", {"MainMenu", "Kitchen2"}},
+        {"Kitchen3", {"MainMenu", "Kitchen3"}},
+        {"Cutting", {"MainMenu", "Cutting"}},
+        {"House", {"MainMenu", "House"}},
     };
     return table;
 }

@@ -4,6 +4,7 @@
 #include "platform/app/App.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/ScenePrefetch.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "services/ads/MeroAdHandler.hpp"
 
@@ -15,6 +16,8 @@ void LoadingScript::start() {
         loading->setEnabled(false);
     }
     FillBarFilling();
+    // The next scene's pictures are drawn while the bar fills, not on the tap.
+    cc::prefetchScene(engine(), GameManager::Instance().sceneNumber);
     // An ad problem is logged and never holds up the loading screen.
     engine().guard(this, "showMREC", [] { MeroAdHandler::showMREC(); });
 }

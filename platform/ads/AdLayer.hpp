@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ads/AdSettings.hpp"
@@ -56,7 +57,7 @@ public:
         FullScreenKind kind = FullScreenKind::Interstitial;
         ScreenRect rect;
         std::string label;
-        std::string unitId;
+        std::string_view unitId;  // the layer's own, until the ad closes
         std::optional<ScreenRect> close;
         std::optional<ScreenRect> skip;
         int secondsLeft = 0;  // rewarded: until the reward

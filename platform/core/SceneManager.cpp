@@ -66,6 +66,13 @@ void SceneManager::processRequest() {
         loadNow(r.name);
 }
 
+std::optional<std::string> SceneManager::fileOf(int buildIndex) const {
+    if (buildIndex < 0 || buildIndex >= buildCount()) return std::nullopt;
+    const std::string& file = m_entries[static_cast<std::size_t>(buildIndex)].file;
+    if (file.empty()) return std::nullopt;
+    return file;
+}
+
 bool SceneManager::loadNow(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= buildCount() ||
         m_entries[static_cast<std::size_t>(buildIndex)].file.empty()) {

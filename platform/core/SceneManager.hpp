@@ -43,6 +43,8 @@ public:
     [[nodiscard]] int activeBuildIndex() const { return m_active.buildIndex; }
     [[nodiscard]] int buildCount() const { return static_cast<int>(m_entries.size()); }
     [[nodiscard]] std::optional<int> indexOf(std::string_view name) const;
+    // The file of the scene at the build index, if there is one.
+    [[nodiscard]] std::optional<std::string> fileOf(int buildIndex) const;
     [[nodiscard]] Event<const SceneInfo&>& sceneLoaded() { return m_sceneLoaded; }
     [[nodiscard]] bool everLoaded() const { return m_loads > 0; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/HierarchyList.hpp"
@@ -38,6 +39,14 @@ public:
     [[nodiscard]] PictureStore& pictures() { return m_pictures; }
     [[nodiscard]] const PictureStore& pictures() const { return m_pictures; }
     [[nodiscard]] AnimationLibrary& animations() { return m_animations; }
+    // Sprites a scene about to be loaded will draw, at their size in world
+    // units: the drawer rasterises them a few a frame, ahead of the load.
+    struct WantedSprite {
+        std::string name;
+        Vec2 worldSize;   // a sprite in the world, drawn at the camera's scale
+        Vec2 screenSize;  // or a UI image, in pixels
+    };
+    [[nodiscard]] std::vector<WantedSprite>& wantedSprites() { return m_wanted; }
     [[nodiscard]] UiRouter& ui() { return m_ui; }
     // The first active, enabled camera (the one tagged "MainCamera" if any);
     // throws MissingObject when the scene has none.
@@ -59,6 +68,7 @@ private:
     PictureStore m_pictures;
     AnimationLibrary m_animations;
     UiRouter m_ui;
+    std::vector<WantedSprite> m_wanted;
     mutable ComponentRef<Camera> m_mainCamera;
     HierarchyList<Animator> m_animators;
     std::vector<Animator*> m_animating;  // this frame's, reused

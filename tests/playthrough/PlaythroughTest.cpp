@@ -38,23 +38,30 @@ TEST(Playthrough, FromTheSplashToTheFirstSceneNotYetBuilt) {
     const std::string script =
         chained("game",
                 {"tests/playthrough/frame.txt", "tests/playthrough/kitchen1.txt",
+                 "tests/playthrough/next-scene-after-ad.txt", "tests/playthrough/kitchen2.txt",
+                 "tests/playthrough/next-scene-no-ad.txt", "tests/playthrough/kitchen3.txt",
+                 "tests/playthrough/next-scene-after-ad.txt", "tests/playthrough/cutting.txt",
+                 "tests/playthrough/next-scene-no-ad.txt", "tests/playthrough/house.txt",
                  "tests/playthrough/next-scene-after-ad.txt"},
-                "until \"no scene at build index 3 (the build list has 3)\" 1\n");
+                "until \"no scene at build index 7 (the build list has 7)\" 1\n");
     const GameRun r = runGame("--headless --mute --script '" + script + "'");
     std::filesystem::remove(script);
     EXPECT_EQ(r.status, 0) << r.err;
     // The only error of the run is the scene that is not built yet.
-    EXPECT_EQ(r.err, "error: no scene at build index 3 (the build list has 3)\n");
+    EXPECT_EQ(r.err, "error: no scene at build index 7 (the build list has 7)\n");
 }
 
 // Each stage scene played on its own from its build index, to its next button.
-TEST(Playthrough, KitchenScenesFromTheirBuildIndex) {
+TEST(Playthrough, StageScenesFromTheirBuildIndex) {
     struct Case {
         const char* index;
         const char* script;
     };
-    for (const Case& c : {Case{"2", "tests/playthrough/kitchen1.txt"}}) {
-        const std::string script = chained("kitchen", {c.script});
+    for (const Case& c :
+         {Case{"2", "tests/playthrough/kitchen1.txt"}, Case{"3", "tests/playthrough/kitchen2.txt"},
+          Case{"4", "tests/playthrough/kitchen3.txt"}, Case{"5", "tests/playthrough/cutting.txt"},
+          Case{"6", "tests/playthrough/house.txt"}}) {
+        const std::string script = chained("stage", {c.script});
         const GameRun r = runGame(std::string("--headless --mute --scene ") + c.index +
                                   " --script '" + script + "'");
         std::filesystem::remove(script);
@@ -63,30 +70,9 @@ TEST(Playthrough, KitchenScenesFromTheirBuildIndex) {
     }
 }
 
-// Until the kitchen's other two scenes are built, index 5 cannot be in the
-// build list: the cutting scene is played from its file.
-TEST(Playthrough, CuttingSceneToItsNextButton) {
-    const std::string script = chained("cutting", {"tests/playthrough/cutting.txt"});
-    const GameRun r =
-        runGame("--headless --mute --scene scenes/cutting.json --script '" + script + "'");
-    std::filesystem::remove(script);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
-}
-
-// The house scene by its file until the cutting stage brings the build list to index 6.
-TEST(Playthrough, HouseSceneToItsNextButton) {
-    const std::string script = chained("house", {"tests/playthrough/house.txt"});
-    const GameRun r =
-        runGame("--headless --mute --scene scenes/house.json --script '" + script + "'");
-    std::filesystem::remove(script);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
-}
-
 // Every scene of the build list loads on its own without a validation error.
 TEST(Playthrough, EveryBuiltSceneLoadsAlone) {
-    for (const char* scene : {"Splash", "0", "1", "2"}) {
+    for (const char* scene : {"Splash", "0", "1", "2", "3", "4", "5", "6"}) {
         const GameRun r =
             runGame(std::string("--headless --mute --scene ") + scene + " --seconds 0.5");
         EXPECT_EQ(r.status, 0) << scene << ": " << r.err;

@@ -7,6 +7,7 @@ are generated so that the three variants share one kitchen.
     tools/scenegen/kitchen_scenes.py --check  fail if a written file is out of date
 """
 import json
+import math
 import os
 import sys
 
@@ -29,7 +30,8 @@ CUPBOARDS = [
 FRIDGE_AT = [3.4, 1.8, -5]            # the sprite's centre; the body is its left part
 FRIDGE_INSIDE_AT = [2.9, 1.8]
 UPPER_SHELF, LOWER_SHELF = 3.0, 0.35  # the cupboards' shelves, world y
-FRIDGE_SHELVES = [3.27, 1.57, -0.33]  # the fridge's shelves, world y
+FRIDGE_SHELVES = [3.57, 1.87, -0.03]  # the tops of the fridge's shelves, world y
+FRIDGE_X = 2.9
 
 BOWL_AT = [-0.05, -2.55]              # the mixing bowl on the table
 SET_ASIDE_AT = [0.74, 0.04]           # MainBowlPos
@@ -62,16 +64,35 @@ ITEMS = {
     "powder": Item("kitchen/baking_powder_tub", 1.5, 1.2),
     "whisk": Item("kitchen/whisk", 1.6, 2.4),
     "bowl": Item("kitchen/bowl_front", 3.2, 2.0),
+    "butter": Item("butter", 1.4, 0.9),
+    "brown sugar": Item("kitchen/brown_sugar_bowl", 1.7, 1.3),
+    "eggs": Item("kitchen/egg_box_full", 2.8, 1.5),
+    "molasses": Item("kitchen/molasses_full", 1.2, 2.4),
+    "water": Item("kitchen/water_jug", 1.8, 2.0),
+    "beater": Item("kitchen/beater_full", 2.0, 2.2),
+    "bowl2": Item("kitchen/bowl2_front", 3.2, 2.0),
+    "first mixture": Item("mixing_bowl", 2.6, 1.8),
+    "spatula": Item("kitchen/wooden_spatula", 2.0, 2.6),
 }
 
 
 def fetch_row(n, item, door, side, scale, spot, spot_rotation=0):
     """A row of the fetchItem template: item n in its cupboard, its spot on the table."""
     x, shelf = cupboard_slot(door, side)
-    y = shelf + item.h * scale / 2
+    return item_row(n, item, [x, shelf], scale, spot, spot_rotation)
+
+
+def fridge_row(n, item, shelf, x, scale, spot, spot_rotation=0):
+    """Item n standing on shelf 0 (top) to 2 of the fridge."""
+    return item_row(n, item, [x, FRIDGE_SHELVES[shelf]], scale, spot, spot_rotation)
+
+
+def item_row(n, item, stand, scale, spot, spot_rotation, shown=True):
+    """stand: the middle of the item's foot."""
+    y = stand[1] + item.h * scale / 2
     box = round(1.6 / scale, 2)  # at least 1.6 world units for a finger
-    return {"n": n, "at": [round(x, 3), round(y, 3)], "scale": scale, "sprite": item.sprite,
-            "box": [box, box], "spot": spot, "spotRotation": spot_rotation}
+    return {"n": n, "at": [round(stand[0], 3), round(y, 3)], "scale": scale, "sprite": item.sprite,
+            "box": [box, box], "spot": spot, "spotRotation": spot_rotation, "spotScale": 1, "shown": shown}
 
 
 def use(template, rows):
@@ -84,15 +105,18 @@ def use(template, rows):
 
 def templates(with_drag):
     t = dict(shared.TEMPLATES)
+    # The controller enables the colliders of the items that carry a drag from
+    # the start; the later fetches attach their drag to a live collider.
     item_components = [
-        {"type": "SpriteRenderer", "sprite": "{sprite}", "sortingOrder": 2},
-        {"type": "BoxCollider2D", "size": "{box}", "enabled": False},
+        {"type": "SpriteRenderer", "sprite": "{sprite}", "sortingOrder": 2, "enabled": "{shown}"},
+        {"type": "BoxCollider2D", "size": "{box}", "enabled": not with_drag},
     ]
     if with_drag:
         item_components.append({"type": "S1_IngDrag"})
     t["fetchItem"] = {"name": "PickObj{n}", "position": "{at}", "scale": "{scale}",
                       "components": item_components}
-    t["spot"] = {"name": "Shadow{n}", "position": "{spot}", "rotation": "{spotRotation}",
+    # An item grows to its spot's scale when picked up: the scale it has on the table.
+    t["spot"] = {"name": "Shadow{n}", "position": "{spot}", "rotation": "{spotRotation}", "scale": "{spotScale}",
                  "components": [{"type": "SpriteRenderer", "sprite": "{sprite}",
                                  "color": SHADOW_TINT, "sortingOrder": 1, "enabled": False}]}
     return t
@@ -304,6 +328,330 @@ def spoon_hint_clip(s):
         {"property": "rotation", "keys": [k(0, 200), k(1.0, 215), k(1.6, 200)]}]})
 
 
+# ---- what variants 2 and 3 share -------------------------------------------
+
+# The Parts' jumps land at these points, each in the coordinates of the jumping
+# object's parent; the butter and the eggs have a holder placed so that their
+# point lands above the bowl.
+BUTTER_JUMP = (2.119, -0.046)
+EGG_JUMP = (-2.088, 2)
+SURFACE_Y = BOWL_AT[1] + 0.55  # the top of what is in the bowl, world
+DOUGH_TINT = [0.86, 0.66, 0.5]
+
+
+def offset(a, b):
+    return [round(a[0] - b[0], 3), round(a[1] - b[1], 3)]
+
+
+def rotated(v, degrees):
+    a = math.radians(degrees)
+    return (v[0] * math.cos(a) - v[1] * math.sin(a), v[0] * math.sin(a) + v[1] * math.cos(a))
+
+
+def stream_child(mouth, angle, scale, pour_at, tint, order):
+    """The pour of a tipped object: the child hangs straight down from its mouth
+    (object coordinates) into the bowl while the object is tipped by angle."""
+    mx, my = rotated(mouth, angle)
+    mouth_world_y = pour_at[1] + my * scale
+    length = max(0.3, mouth_world_y - SURFACE_Y)
+    centre = rotated((mx * scale, my * scale - length / 2), -angle)
+    return sprite_object("Stream", "kitchen/stream", [round(centre[0] / scale, 3), round(centre[1] / scale, 3)],
+                         order, rotation=round(-angle, 2), scale=[round(0.8 / scale, 3), round(length / 1.5 / scale, 3)],
+                         color=tint, active=False)
+
+
+def key(t, v):
+    return {"time": t, "value": v}
+
+
+def pour_clip(angle, hide=()):
+    """Tip, pour, stand back up and vanish; hide: children that empty."""
+    curves = [
+        {"property": "rotation", "keys": [key(0, 0), key(0.5, angle), key(1.6, angle * 1.08), key(1.9, angle * 0.7)]},
+        {"path": "Stream", "property": "active", "keys": [key(0, False), key(0.45, True), key(1.7, False)]},
+        {"property": "scale", "keys": [key(0, [1, 1]), key(1.9, [1, 1]), key(2.3, [0, 0])]},
+    ]
+    for child in hide:
+        curves.append({"path": child, "property": "active", "keys": [key(0, True), key(1.2, False)]})
+    return ("clip", {"length": 2.3, "curves": curves})
+
+
+def one_state(state, clip, loop=False):
+    return ("controller", {"defaultState": state, "states": [{"name": state, "clip": clip, "loop": loop}]})
+
+
+def egg_crack_clip():
+    # The egg lies on its side: its halves part upwards, the yolk drops into the bowl.
+    return ("clip", {"length": 1.2, "curves": [
+        {"path": "Shell Left", "property": "active", "keys": [key(0, True), key(1.1, False)]},
+        {"path": "Shell Right", "property": "active", "keys": [key(0, True), key(1.1, False)]},
+        {"path": "Shell Left", "property": "position", "keys": [key(0, [-0.22, 0]), key(0.5, [-0.5, 0.2])]},
+        {"path": "Shell Right", "property": "position", "keys": [key(0, [0.22, 0]), key(0.5, [0.5, 0.2])]},
+        {"path": "Shell Left", "property": "rotation", "keys": [key(0, -90), key(0.5, -150)]},
+        {"path": "Shell Right", "property": "rotation", "keys": [key(0, 90), key(0.5, 150)]},
+        {"path": "Shell Left", "property": "color", "keys": [key(0.7, [1, 1, 1, 1]), key(1.1, [1, 1, 1, 0])]},
+        {"path": "Shell Right", "property": "color", "keys": [key(0.7, [1, 1, 1, 1]), key(1.1, [1, 1, 1, 0])]},
+        {"path": "Yolk Drop", "property": "active", "keys": [key(0, False), key(0.2, True), key(0.75, False)]},
+        {"path": "Yolk Drop", "property": "position", "keys": [key(0.2, [0, 0]), key(0.75, [0, -0.75])]},
+    ]})
+
+
+def dough_controller():
+    return ("controller", {"defaultState": "Still", "parameters": {"MixingBool": False}, "states": [
+        {"name": "Still", "clip": "kitchen/dough_still", "loop": False},
+        {"name": "Thicken", "clip": "kitchen/dough_thicken", "loop": False}],
+        "transitions": [{"from": "Still", "to": "Thicken", "when": {"MixingBool": True}}]})
+
+
+def dough_clips():
+    still = ("clip", {"length": 0.1, "curves": [{"property": "color", "keys": [key(0, DOUGH_TINT + [0])]}]})
+    # Under the beater the wet layers turn into one dough that grows thick.
+    wobble = [key(t / 4, (-4 if i % 2 else 4) * (1 - t / 16)) for i, t in enumerate(range(0, 16))]
+    thicken = ("clip", {"length": 4.0, "curves": [
+        {"property": "color", "keys": [key(0, DOUGH_TINT + [0]), key(2.5, DOUGH_TINT + [1])]},
+        {"property": "scale", "keys": [key(0, [0.45, 0.5]), key(1.5, [0.8, 0.9]), key(3.5, [0.96, 1])]},
+        {"property": "rotation", "keys": wobble + [key(4.0, 0)]},
+    ]})
+    return still, thicken
+
+
+def beat_clip():
+    # The beaters spin (their picture flips) and the mixer hums in the hand.
+    return ("clip", {"length": 0.24, "curves": [
+        {"path": "mixer", "property": "scale", "keys": [key(0, [1, 1]), key(0.06, [-1, 1]), key(0.12, [1, 1]),
+                                                        key(0.18, [-1, 1]), key(0.24, [1, 1])]},
+        {"property": "rotation", "keys": [key(0, 1), key(0.08, -1.5), key(0.16, 2), key(0.24, 1)]},
+    ]})
+
+
+def hint_move_clip(start, end, length=1.8):
+    """The hand leads an object from start to end, world."""
+    return ("clip", {"length": length, "curves": [
+        {"property": "position", "keys": [key(0, start), key(1.1, end), key(1.4, end), key(length, start)]},
+        {"property": "rotation", "keys": [key(0, 20), key(1.1, 10), key(length, 20)]}]})
+
+
+def fridge_spot():
+    # Where the bowl goes in the fridge, seen once the fridge is open.
+    return {"name": "FridgeSpot", "position": [IN_FRIDGE_AT[0], IN_FRIDGE_AT[1] - 0.32], "scale": [0.45, 0.45],
+            "components": [{"type": "SpriteRenderer", "sprite": "kitchen/spot", "sortingOrder": -45}]}
+
+
+def first_mixture_aside(n, shown=True):
+    """The bowl of variant 1, set aside on the counter, as a fetch item."""
+    stand = [SET_ASIDE_AT[0], SET_ASIDE_AT[1] - 0.4]
+    return item_row(n, ITEMS["first mixture"], stand, 0.45, V3_SPOTS[n], 0, shown=shown)
+
+
+def canvas(bars, next_index):
+    return {"name": "KitchenCanvas", "components": [{"type": "Canvas", "sortingOrder": 5}],
+            "children": bars + [shared.next_button("KitchenScene1", "_1KitchenSceen", next_index)]}
+
+
+def common_effects():
+    return [shared.sparkles([("show1", 0, 0, 14), ("Show2", BOWL_AT[0], BOWL_AT[1] + 0.9, 20),
+                             ("Show3", 0, 1, 48)]),
+            shared.sounds(), shared.hand_over(), shared.music()]
+
+
+# ---- variant 2: fetch seven, butter, brown sugar, eggs, molasses, water, beater
+
+V2_SPOTS = {  # where the seven things stand on the table, world (the middle of each picture)
+    10: [-5.4, -1.95], 11: [-3.05, -1.95], 12: [-4.1, -3.55], 13: [2.55, -2.05],
+    14: [4.35, -2.25], 15: [2.6, -3.95], 16: BOWL_AT,
+}
+BUTTER_LANDS = (-0.6, -1.95)
+EGG_LANDS = (-0.45, -1.15)
+BUTTER_HOLDER = offset(BUTTER_LANDS, BUTTER_JUMP)
+EGG_HOLDER = offset(EGG_LANDS, EGG_JUMP)
+MOLASSES_AT, WATER_AT, SUGAR_AT = (0.64, -1.17), (0.64, -1.08), (-1.092, -1.166)
+MOLASSES_SCALE, WATER_SCALE, BEATER_SCALE = 0.8, 0.8, 0.7
+BEATER_REST_ROTATION = 24
+MOLASSES_TINT, WATER_TINT, SUGAR_TINT = "#7A4A26", "#9FD3F2", "#C9803F"
+POUR_RIGHT, POUR_LEFT, POUR_WATER = -75, 105, 72
+
+
+def layer(name, sprite, at, order, tint=None, scale=(0, 0)):
+    return sprite_object(name, sprite, at, order, scale=list(scale), color=tint,
+                         extra=[animator("kitchen/layer")])
+
+
+def variant2():
+    I = ITEMS
+    s = V2_SPOTS
+    fetch = [
+        fridge_row(10, I["butter"], 1, FRIDGE_X - 0.45, 0.7, s[10]),
+        fetch_row(11, I["brown sugar"], 2, 0, 0.55, s[11]),
+        fridge_row(12, I["eggs"], 0, FRIDGE_X, 0.6, [s[12][0], s[12][1]]),
+        fetch_row(13, I["molasses"], 3, 0, 0.55, s[13]),
+        fridge_row(14, I["water"], 2, FRIDGE_X + 0.2, 0.7, s[14]),
+        fetch_row(15, I["beater"], 4, None, 0.55, s[15], BEATER_REST_ROTATION),
+        fetch_row(16, I["bowl2"], 5, None, 0.55, s[16]),
+    ]
+    # The spots take each picture at the scale it has on the table.
+    for row, table_scale in zip(fetch, [1, 1, 0.9, MOLASSES_SCALE, WATER_SCALE, BEATER_SCALE, 1]):
+        row["spotScale"] = table_scale
+    # The bowl of variant 1 stays on the counter; variant 3 fetches it.
+    aside = first_mixture_aside(17)
+    aside["box"] = [0.1, 0.1]
+
+    egg_layer_at = {1: [-0.45, 0.62], 2: [0.35, 0.66]}
+    bowl = sprite_object("MainBowl2", "kitchen/bowl2_front", BOWL_AT, 11, active=False, children=[
+        # The mixing ends by hiding children 3 to 6: what the dough now covers.
+        sprite_object("Mixture Dough", "kitchen/mixture", [0, 0.52], 10, color=DOUGH_TINT + [0],
+                      extra=[animator("kitchen/dough")]),
+        layer("water-layer-bowl", "kitchen/heap", [0.2, 0.58], 9, tint=WATER_TINT),
+        layer("Molasses-bowl-Layer", "kitchen/heap", [0.3, 0.62], 8, tint=MOLASSES_TINT),
+        layer("Bowl B.Sugar", "kitchen/brown_sugar_heap", [-0.55, 0.6], 7),
+        layer("EggBowllayer1", "kitchen/yolk", egg_layer_at[1], 6),
+        layer("EggBowllayer2", "kitchen/yolk", egg_layer_at[2], 6),
+        sprite_object("Bowl2 Inside", "kitchen/mixture", [0, 0.5], 5, color=[1, 1, 1, 0],
+                      extra=[box(0.6, 0.45) | {"isTrigger": True}, {"type": "Rigidbody2D", "isKinematic": True},
+                             {"type": "S1_MixtureCollider"}]),
+        sprite_object("bowl-back", "kitchen/bowl2_back", [0, 0.55], 2),
+    ])
+    butter_rest = s[10]
+    butter_holder = {"name": "Butter Holder", "position": BUTTER_HOLDER, "active": False, "children": [
+        sprite_object("Butter Dish", "kitchen/butter_dish", offset([butter_rest[0], butter_rest[1] - 0.45], BUTTER_HOLDER), 6),
+        sprite_object("ButterPiece1", "butter", offset(butter_rest, BUTTER_HOLDER), 7, extra=[box(1.8, 1.6)],
+                      children=[sprite_object("Butter Shine", "kitchen/butter_shine", [-0.25, 0.05], 8)]),
+    ]}
+    egg_holder = {"name": "Egg Holder", "position": EGG_HOLDER, "active": False, "children": [
+        sprite_object("Egg Box", "kitchen/egg_box", offset([s[12][0], s[12][1]], EGG_HOLDER), 5, scale=0.9),
+        sprite_object("egg1", "egg", offset([s[12][0] - 0.72, s[12][1] + 0.225], EGG_HOLDER), 4, scale=0.9,
+                      extra=[box(1.7, 1.7)]),
+        sprite_object("egg2", "egg", offset([s[12][0] + 0.72, s[12][1] + 0.225], EGG_HOLDER), 4, scale=0.9,
+                      extra=[box(1.7, 1.7)]),
+    ]}
+    broken_eggs = [{"name": f"BrokenEgg{n}", "position": list(EGG_LANDS),
+                    "components": [animator("kitchen/egg_crack")],
+                    "children": [sprite_object("Shell Left", "kitchen/egg_shell", [-0.22, 0], 12, rotation=-90,
+                                               active=False),
+                                 sprite_object("Shell Right", "kitchen/egg_shell", [0.22, 0], 12, rotation=90,
+                                               active=False),
+                                 sprite_object("Yolk Drop", "kitchen/yolk_drop", [0, 0], 10, active=False)]}
+                   for n in (1, 2)]
+    sugar = sprite_object("BrownSugerBowl", "kitchen/brown_sugar_bowl", s[11], 7, active=False,
+                          extra=[box(1.8, 1.8), animator("kitchen/pour_sugar")], children=[
+                              sprite_object("Sugar Heap", "kitchen/brown_sugar_heap", [0, 0.55], 6, scale=[0.95, 0.95]),
+                              stream_child((0.75, 0.2), POUR_RIGHT, 1, SUGAR_AT, SUGAR_TINT, 12)])
+    molasses = sprite_object(
+        "Molasses Bottle", "kitchen/molasses_bottle", s[13], 7, scale=MOLASSES_SCALE, active=False,
+        extra=[box(2.2, 2.8), animator("kitchen/pour_molasses")], children=[
+            stream_child((0, 0.9), POUR_LEFT, MOLASSES_SCALE, MOLASSES_AT, MOLASSES_TINT, 13),
+            sprite_object("Molasses Drop", "kitchen/yolk_drop", [-0.02, 1.0], 11, scale=[0.5, 0.5],
+                          color=MOLASSES_TINT, active=False),
+            sprite_object("cap", "kitchen/molasses_cap", [0, 0.98], 8, extra=[box(2.0, 1.9, enabled=False)]),
+        ])
+    water = sprite_object("WaterJug", "kitchen/water_jug", s[14], 7, scale=WATER_SCALE, active=False,
+                          extra=[box(2.0, 2.2), animator("kitchen/pour_water")],
+                          children=[stream_child((-0.82, 0.72), POUR_WATER, WATER_SCALE, WATER_AT, WATER_TINT, 12)])
+    beater = sprite_object("machine-beater", "kitchen/beater", s[15], 7, scale=BEATER_SCALE,
+                           rotation=BEATER_REST_ROTATION, active=False,
+                           extra=[box(2.2, 2.4), animator("kitchen/beater")],
+                           children=[sprite_object("mixer", "kitchen/beater_whisks", [0, 0], 6)])
+    table = [butter_holder, sugar, egg_holder, molasses, water, beater, bowl]
+
+    lift = {10: 1.2, 11: 1.45, 12: 1.5, 13: 1.55, 14: 1.55, 15: 1.55}
+    hints = [hint_row(f"IngInd{n}", s[n], animated=False, lift=lift[n]) for n in range(10, 16)]
+    hints.append(hint_row("MolasisCap Ind", [s[13][0], s[13][1] + 0.78], lift=1.1))
+    # Element 9 goes when the mixing ends: the shells, empty by then (not the
+    # cap, which the tap check still looks for).
+    elements = [None] * 9 + ["Broken Eggs", "ButterPiece1", "BrownSugerBowl", "egg1", "Molasses Bottle", "WaterJug",
+                             "machine-beater", "Butter Dish", "Egg Box"]
+    world = room(cupboards_tappable=False) + [
+        controller(2, MainIngridients=elements,
+                   MainIngridients2nd=["Butter Holder", "BrownSugerBowl", "Egg Holder", "Molasses Bottle",
+                                       "WaterJug", "machine-beater", "MainBowl2"]),
+        {"name": "Fetch", "children": [use("spot", fetch), use("fetchItem", fetch + [aside])]},
+        {"name": "On The Table", "children": table},
+        {"name": "Broken Eggs", "children": broken_eggs},
+        {"name": "Hints", "children": [{"template": "hint", "each": hints}]},
+    ] + common_effects() + [
+        canvas([empty_card("Bar"), card("Bar2", [(r["n"], item) for r, item in zip(fetch, [
+            I["butter"], I["brown sugar"], I["eggs"], I["molasses"], I["water"], I["beater"], I["bowl2"]])],
+            active=False), empty_card("Bar3")], 4)]
+    still, thicken = dough_clips()
+    clips = {
+        "pour_sugar": pour_clip(POUR_RIGHT, hide=["Sugar Heap"]),
+        "pour_sugar.controller": one_state("Pour", "kitchen/pour_sugar"),
+        "pour_molasses": pour_clip(POUR_LEFT),
+        "pour_molasses.controller": one_state("Pour", "kitchen/pour_molasses"),
+        "pour_water": pour_clip(POUR_WATER),
+        "pour_water.controller": one_state("Pour", "kitchen/pour_water"),
+        "egg_crack": egg_crack_clip(),
+        "egg_crack.controller": one_state("Crack", "kitchen/egg_crack"),
+        "dough": dough_controller(),
+        "dough_still": still,
+        "dough_thicken": thicken,
+        "beat": beat_clip(),
+        "beater": one_state("Beat", "kitchen/beat", loop=True),
+    }
+    return {"name": "Kitchen2", "templates": templates(with_drag=False), "objects": world}, clips
+
+
+# ---- variant 3: fetch two, pour the first mixture in, fold, into the fridge --
+
+V3_SPOTS = {17: [-3.4, -2.05], 18: [2.9, -2.75]}
+SPATULA_SCALE = 0.8
+SPATULA_IN_BOWL, SPATULA_IN_ROTATION = [-0.14, -1.62], 13.32
+SPATULA_REST_ROTATION = -77.62
+FIRST_MIXTURE_AT, FIRST_MIXTURE_SCALE = (-1.57, -1.47), 0.6
+FOLD_TINT = [0.93, 0.74, 0.55]
+
+
+def variant3():
+    I = ITEMS
+    s = V3_SPOTS
+    fetch = [first_mixture_aside(17, shown=False),
+             fetch_row(18, I["spatula"], 2, None, 0.5, s[18], SPATULA_REST_ROTATION)]
+    fetch[0]["spotScale"] = FIRST_MIXTURE_SCALE
+    fetch[1]["spotScale"] = SPATULA_SCALE
+    bowl = sprite_object("MainBowl2", "kitchen/bowl2_front", BOWL_AT, 11, children=[
+        sprite_object("Mixture", "kitchen/folded_mixture", [0, 0.5], 10, color=FOLD_TINT + [0], extra=[
+            # Narrow and to the right of the spatula's place: each stroke through it is one fold.
+            box(0.5, 0.6, offset=[0.55, 0]) | {"isTrigger": True}, {"type": "Rigidbody2D", "isKinematic": True},
+            animator("kitchen/mixture", enabled=True), {"type": "S1_MixtureCollider"}]),
+        layer("1stMixtureLayer", "kitchen/heap", [-0.35, 0.62], 9, tint="#F5D6A8"),
+        sprite_object("Mixture Dough", "kitchen/mixture", [0, 0.52], 8, scale=[0.96, 1], color=DOUGH_TINT + [1]),
+        sprite_object("bowl-back", "kitchen/bowl2_back", [0, 0.55], 7),
+    ])
+    first = sprite_object("MIxtureBowl 1", "mixing_bowl", s[17], 7, scale=FIRST_MIXTURE_SCALE, active=False,
+                          extra=[box(3.0, 2.8), animator("kitchen/pour_mixture")],
+                          children=[stream_child((1.2, 0.6), POUR_RIGHT, FIRST_MIXTURE_SCALE, FIRST_MIXTURE_AT,
+                                                 "#E9B97A", 12)])
+    spatula = sprite_object("Spatula", "kitchen/wooden_spatula", s[18], 7, scale=SPATULA_SCALE,
+                            rotation=SPATULA_REST_ROTATION, active=False,
+                            extra=[box(2.0, 2.6), {"type": "AudioSource", "clip": "spatula", "loop": True}],
+                            children=[{"name": "Spatula Collider", "position": [0, -0.75],
+                                       "components": [box(0.2, 0.2), {"type": "Rigidbody2D", "isKinematic": True}]}])
+    hints = [hint_row("IngInd18", s[17], animated=False, lift=1.3),
+             hint_row("IngInd19", [s[18][0] - 0.4, s[18][1]], animated=False, lift=0.9),
+             hint_row("FridgeInd", [FRIDGE_AT[0] - 0.6, FRIDGE_AT[1] - 0.6], lift=1.0),
+             hint_row("MainBowl2 Ind", BOWL_AT, controller="kitchen/hint_bowl_to_fridge", lift=1.4)]
+    elements = [None] * 18 + ["MIxtureBowl 1", "Spatula"]
+    world = room(cupboards_tappable=True) + [
+        fridge_spot(),
+        controller(3, MainIngridients=elements, MainIngridients2nd=[None] * 7 + ["MIxtureBowl 1", "Spatula"]),
+        {"name": "Fetch", "children": [use("spot", fetch), use("fetchItem", fetch)]},
+        {"name": "On The Table", "children": [bowl, first, spatula]},
+        tinted("ShadowSpatula", "kitchen/wooden_spatula", SPATULA_IN_BOWL, rotation=SPATULA_IN_ROTATION, order=8,
+               scale=[SPATULA_SCALE, SPATULA_SCALE]),
+        {"name": "Hints", "children": [{"template": "hint", "each": hints}]},
+    ] + common_effects() + [
+        canvas([empty_card("Bar"), empty_card("Bar2"),
+                card("Bar3", [(17, I["first mixture"]), (18, I["spatula"])], active=False)], 5)]
+    start = [BOWL_AT[0] - 0.25, BOWL_AT[1] + 1.4]
+    end = [IN_FRIDGE_AT[0] - 0.25, IN_FRIDGE_AT[1] + 1.2]
+    clips = {
+        "pour_mixture": pour_clip(POUR_RIGHT),
+        "pour_mixture.controller": one_state("Pour", "kitchen/pour_mixture"),
+        "hint_bowl_to_fridge": hint_move_clip(start, end),
+        "hint_bowl_to_fridge.controller": one_state("Point", "kitchen/hint_bowl_to_fridge", loop=True),
+    }
+    return {"name": "Kitchen3", "templates": templates(with_drag=False), "objects": world}, clips
+
+
 # ---- writing ----------------------------------------------------------------
 
 def render_scene(scene):
@@ -312,10 +660,12 @@ def render_scene(scene):
 
 def outputs():
     files = {}
-    scene, clips = variant1()
-    files["scenes/kitchen1.json"] = render_scene(scene)
-    for name, (kind, body) in clips.items():
-        files[f"assets/animations/kitchen/{name}.{kind}.json"] = json.dumps(body, indent=1) + "\n"
+    for n, variant in enumerate([variant1, variant2, variant3], start=1):
+        scene, clips = variant()
+        files[f"scenes/kitchen{n}.json"] = render_scene(scene)
+        for name, (kind, body) in clips.items():
+            name = name.removesuffix("." + kind)
+            files[f"assets/animations/kitchen/{name}.{kind}.json"] = json.dumps(body, indent=1) + "\n"
     return files
 
 

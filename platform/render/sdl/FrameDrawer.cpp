@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/app/App.hpp"
@@ -121,6 +122,27 @@ void FrameDrawer::draw() {
         SDL_RenderSetClipRect(&m_renderer, nullptr);
         SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_BLEND);
         m_core.guard("draw the top layer", [&] { m_topLayers[i].second(m_renderer); });
+    }
+    if (camera) rasteriseWanted(pixelsPerUnit);
+}
+
+void FrameDrawer::rasteriseWanted(float pixelsPerUnit) {
+    // A few milliseconds a frame: a 60 Hz frame keeps its time.
+    constexpr auto kBudget = std::chrono::milliseconds(4);
+    auto& wanted = m_core.service<RenderModel>().wantedSprites();
+    if (wanted.empty()) return;
+    const auto start = std::chrono::steady_clock::now();
+    const SpriteCatalog& sprites = m_core.service<RenderModel>().sprites();
+    while (!wanted.empty() && std::chrono::steady_clock::now() - start < kBudget) {
+        const RenderModel::WantedSprite w = std::move(wanted.back());
+        wanted.pop_back();
+        const bool onScreen = w.screenSize.x > 0;
+        const float width = onScreen ? w.screenSize.x : w.worldSize.x * pixelsPerUnit;
+        const float height = onScreen ? w.screenSize.y : w.worldSize.y * pixelsPerUnit;
+        if (!(width >= 0.5f && height >= 0.5f)) continue;
+        const Vec2 natural = sprites.naturalSize(Sprite{w.name});
+        (void)m_textures.sprite(sprites.directory(), w.name, width, height,
+                                natural.y > 0 ? natural.x / natural.y : 1);
     }
 }
 

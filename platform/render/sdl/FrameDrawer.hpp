@@ -54,6 +54,7 @@ private:
     };
 
     void drawWorld(float pixelsPerUnit);
+    void rasteriseWanted(float pixelsPerUnit);
     void drawSprite(const SpriteRenderer& renderer, float pixelsPerUnit);
     void drawUi();
     void drawGraphic(UiGraphic& graphic);
