@@ -23,6 +23,7 @@
 #include "platform/engine/Engine.hpp"
 #include "platform/render/RenderModel.hpp"
 #include "platform/render/sdl/PictureDecoder.hpp"
+#include "platform/runner/DataSearch.hpp"
 #include "platform/runner/DecimalNumber.hpp"
 #include "platform/runner/FrameLoop.hpp"
 #include "platform/runner/Options.hpp"
@@ -35,10 +36,13 @@ namespace cc {
 
 namespace {
 
-std::string findDataDir(const Options& options, const std::string& fallback) {
-    if (!options.dataDir.empty()) return options.dataDir;
-    if (std::filesystem::exists("scenes/build.json")) return ".";
-    return fallback;
+// The folder of the executable, with its separator; empty when SDL cannot tell.
+std::string executableDirectory() {
+    char* base = SDL_GetBasePath();
+    if (base == nullptr) return {};
+    std::string dir(base);
+    SDL_free(base);
+    return dir;
 }
 
 bool startScene(Engine& engine, const Options& options) {
@@ -90,7 +94,7 @@ std::optional<int> startUp(Engine& engine, const Options& options,
 // Sound: the mixer in a window (silent when there is no device), the silent
 // back end headless, with the real clips' lengths so waits match.
 void startAudio(Engine& engine, const Options& options) {
-    const std::string sounds = defaultSoundsDirectory();
+    const std::string sounds = soundsDirectory(DataDirectory(options.dataDir));
     if (!options.headless) {
         if (auto mixer = openSdlAudio(engine.core(), sounds))
             engine.audio().setBackend(std::move(mixer));
@@ -160,13 +164,17 @@ int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
         std::cout << usage();
         return 0;
     }
+    if (options.version) {
+        std::cout << "cookie-cottage " << CC_VERSION << '\n';
+        return 0;
+    }
     if (!options.dataDir.empty() &&
         !std::filesystem::exists(DataDirectory(options.dataDir).buildList())) {
         std::cerr << "cookie-cottage: --data " << options.dataDir
                   << ": no game data there (scenes/build.json is missing)\n";
         return 2;
     }
-    options.dataDir = findDataDir(options, defaultDataDir);
+    options.dataDir = findDataDirectory(options.dataDir, executableDirectory(), defaultDataDir);
 
     // The window first: without a display there is no point loading anything.
     std::optional<Window> window;

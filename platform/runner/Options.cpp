@@ -34,6 +34,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--mute") {
@@ -85,6 +87,7 @@ std::string usage() {
   --fullscreen         start in fullscreen (F11 or Alt+Enter toggles)
   --mute               no sound
   --data DIR           where scenes/ and assets/ are (default: found at run time)
+  --version            the version of the game
   --help               this text
 
 Script: one command per line, # starts a comment. TARGET is @Name (the centre

@@ -11,6 +11,7 @@ namespace cc {
 struct Options {
     bool headless = false;
     bool help = false;
+    bool version = false;
     bool fullscreen = false;
     bool mute = false;
     std::optional<std::string> scene;  // a build-list name, an index, or a .json file

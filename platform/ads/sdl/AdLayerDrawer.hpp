@@ -7,6 +7,7 @@ struct SDL_Renderer;
 namespace cc {
 class Core;
 class FrameDrawer;
+class TextRenderer;
 }  // namespace cc
 
 namespace cc::ads {
@@ -16,7 +17,8 @@ class AdLayer;
 // Draws the ad layer on top of a finished frame: banners at their places, then
 // the full-screen ad with its label, countdown and buttons. `screenSize` is
 // the renderer's output size in pixels, the same the layer routes the pointer with.
-void drawAdLayer(SDL_Renderer& renderer, const AdLayer& layer, Vec2 screenSize);
+// The labels are drawn with `text`, which must draw with the same renderer.
+void drawAdLayer(SDL_Renderer& renderer, TextRenderer& text, const AdLayer& layer, Vec2 screenSize);
 
 // Makes the drawer draw the ad views of the engine's ad host (if there is
 // one) above everything else.

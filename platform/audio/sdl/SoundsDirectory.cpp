@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <system_error>
+
+#include "platform/core/DataDirectory.hpp"
+
 namespace cc {
 
 std::string defaultSoundsDirectory() {
@@ -10,6 +15,13 @@ std::string defaultSoundsDirectory() {
     std::string dir = std::string(base) + "sounds";  // the base path ends with a separator
     SDL_free(base);
     return dir;
+}
+
+std::string soundsDirectory(const DataDirectory& data) {
+    const std::string installed = data.sounds();
+    std::error_code ec;
+    if (std::filesystem::is_directory(installed, ec)) return installed;
+    return defaultSoundsDirectory();
 }
 
 }  // namespace cc

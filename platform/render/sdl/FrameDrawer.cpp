@@ -9,6 +9,7 @@
 
 #include "platform/app/App.hpp"
 #include "platform/core/Core.hpp"
+#include "platform/core/DataDirectory.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/ParticleEffect.hpp"
 #include "platform/render/RenderModel.hpp"
@@ -48,13 +49,18 @@ SDL_FRect toSdl(Rect r) {
     return {r.x, r.y, r.width, r.height};
 }
 
+std::string fontIn(Core& core) {
+    const auto* data = core.services().find<const DataDirectory>();
+    return data ? data->font() : DataDirectory().font();
+}
+
 }  // namespace
 
 FrameDrawer::FrameDrawer(Core& core, SDL_Renderer& renderer)
     : m_core(core),
       m_renderer(renderer),
       m_textures(renderer, core.log()),
-      m_text(std::make_unique<TextRenderer>(renderer, core.log())) {
+      m_text(std::make_unique<TextRenderer>(renderer, core.log(), fontIn(core))) {
     m_textures.setPictureStore(&core.service<RenderModel>().pictures());
 }
 

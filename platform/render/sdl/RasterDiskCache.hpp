@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,31 +10,44 @@ namespace cc {
 
 class Log;
 
-// Large rasters of SVG sprites kept on disk between runs, keyed by the SVG's
-// bytes and the raster's size: rasterising a full-screen background takes
-// tens of milliseconds, loading its raster back a few.
+// Large rasters of SVG sprites kept on disk between runs as PNG, keyed by the
+// file format's version, the rasteriser's version, the SVG's bytes and the
+// raster's size: rasterising a full-screen background takes tens of
+// milliseconds, loading its raster back about half that. The folder is kept
+// under a size cap by removing the least recently used rasters.
 class RasterDiskCache {
 public:
     // Rasters smaller than this are quicker to rasterise than to load.
     static constexpr int kMinPixels = 256 * 256;
+    // Raised whenever what a file holds changes, so that no build reads another's files.
+    static constexpr int kFormatVersion = 2;
+    // A window size's large rasters come to a few hundred kilobytes.
+    static constexpr std::uintmax_t kDefaultCapBytes = 8u << 20;
 
     RasterDiskCache() = default;  // off
-    RasterDiskCache(std::string directory, Log& log);
+    RasterDiskCache(std::string directory, Log& log, std::uintmax_t capBytes = kDefaultCapBytes,
+                    int formatVersion = kFormatVersion);
 
     // $CC_RASTER_CACHE ("off" turns it off), else $XDG_CACHE_HOME or
     // ~/.cache, + "/cookie-cottage/rasters"; empty when none can be found.
     [[nodiscard]] static std::string defaultDirectory();
 
     [[nodiscard]] bool enabled() const { return !m_directory.empty(); }
-    [[nodiscard]] SurfacePtr load(std::string_view svg, int w, int h) const;
+    // A hit counts as a use: it is the last to be removed.
+    [[nodiscard]] SurfacePtr load(std::string_view svg, int w, int h);
     void store(std::string_view svg, int w, int h, SDL_Surface& raster);
 
 private:
     [[nodiscard]] std::string pathFor(std::string_view svg, int w, int h) const;
+    void trim(const std::string& kept);
+    void reportOnce(bool& reported, const std::string& what);
 
     std::string m_directory;
     Log* m_log = nullptr;
+    std::uintmax_t m_capBytes = kDefaultCapBytes;
+    int m_version = kFormatVersion;
     bool m_reportedWriteFailure = false;
+    bool m_reportedCleanFailure = false;
 };
 
 }  // namespace cc

@@ -3,33 +3,15 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Log.hpp"
 
 namespace cc {
 
-std::string findRoundedFont() {
-    static constexpr const char* kCandidates[] = {
-        "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
-        "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf",
-        "/usr/share/fonts/truetype/quicksand/Quicksand-Regular.ttf",
-        "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf",
-        "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf",
-        "/usr/share/fonts/truetype/comic-neue/ComicNeue-Bold.ttf",
-        "/usr/share/fonts/truetype/andika/Andika-Bold.ttf",
-        "/usr/share/fonts/truetype/andika/Andika-Regular.ttf",
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-    };
-    for (const char* path : kCandidates)
-        if (std::ifstream(path).good()) return path;
-    return {};
-}
-
-TextRenderer::TextRenderer(SDL_Renderer& renderer, Log& log)
-    : m_renderer(renderer), m_log(log), m_fontPath(findRoundedFont()) {
+TextRenderer::TextRenderer(SDL_Renderer& renderer, Log& log, std::string fontPath)
+    : m_renderer(renderer), m_log(log), m_fontPath(std::move(fontPath)) {
     // SDL_ttf counts its initialisations, so each renderer may start and stop it.
     m_ttfStarted = TTF_Init() == 0;
     if (!m_ttfStarted) m_log.error(std::string("text cannot be drawn: ") + TTF_GetError());
@@ -49,12 +31,19 @@ TTF_Font* TextRenderer::font(int pixelSize) {
     if (!f) {
         if (!m_reported)
             m_log.error("text cannot be drawn: " + (m_fontPath.empty()
-                                                        ? std::string("no rounded font installed")
+                                                        ? std::string("no font was named")
                                                         : m_fontPath + ": " + TTF_GetError()));
         m_reported = true;
         return nullptr;
     }
     return m_fonts.emplace(pixelSize, std::move(f)).first->second.get();
+}
+
+Vec2 TextRenderer::measure(const std::string& text, int pixelSize) {
+    TTF_Font* f = text.empty() || pixelSize < 2 ? nullptr : font(std::min(pixelSize, 512));
+    int w = 0, h = 0;
+    if (f && TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return {};
+    return {static_cast<float>(w), static_cast<float>(h)};
 }
 
 void TextRenderer::beginFrame() {

@@ -13,16 +13,14 @@ namespace cc {
 
 class Log;
 
-// The rounded, child-friendly fonts we look for, best first.
-[[nodiscard]] std::string findRoundedFont();
-
 // Labels drawn with SDL_ttf. Rendered lines are cached as textures by text,
 // pixel size, wrap width and alignment; ones not drawn for a while are freed.
 class TextRenderer {
 public:
     static constexpr std::uint64_t kUnusedFrames = 120;
 
-    TextRenderer(SDL_Renderer& renderer, Log& log);
+    // The font is a TrueType file, normally the data directory's (DataDirectory::font).
+    TextRenderer(SDL_Renderer& renderer, Log& log, std::string fontPath);
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
@@ -31,6 +29,8 @@ public:
     // Wrapped to the rectangle's width, aligned in it, centred vertically.
     void draw(const std::string& text, int pixelSize, Rect rect, TextAlignment alignment,
               Color color);
+    // The size of the text on one line, unwrapped; {0, 0} without the font.
+    [[nodiscard]] Vec2 measure(const std::string& text, int pixelSize);
     [[nodiscard]] const std::string& fontPath() const { return m_fontPath; }
     [[nodiscard]] std::size_t cachedBytes() const { return m_bytes; }
     [[nodiscard]] std::size_t cachedCount() const { return m_lines.size(); }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -14,7 +15,9 @@
 #include "platform/ads/StandInFirstNetwork.hpp"
 #include "platform/ads/sdl/AdLayerDrawer.hpp"
 #include "platform/app/Input.hpp"
+#include "platform/core/DataDirectory.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/render/sdl/TextRenderer.hpp"
 
 namespace {
 
@@ -201,18 +204,22 @@ TEST(AdLayerDrawerTest, DrawsBannersAndTheFullScreenAd) {
     const auto pixel = [&](int x, int y) {
         return static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
     };
+    cc::Log log;
+    log.setEcho(false);
+    cc::TextRenderer text(*renderer, log, cc::DataDirectory(CC_SOURCE_DIR).font());
     AdLayer layer;
     const auto id = layer.addBanner("test/banner/0001", AdSize::standard(), AdPosition::Top, true);
     layer.setBannerVisible(id, true);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     const std::uint32_t black = pixel(150, 150);
-    drawAdLayer(*renderer, layer, screen);
+    drawAdLayer(*renderer, text, layer, screen);
     EXPECT_NE(pixel(150, 2), black) << "the banner at the top";
     EXPECT_EQ(pixel(150, 150), black) << "nothing below it";
     layer.showFullScreen({});
-    drawAdLayer(*renderer, layer, screen);
+    drawAdLayer(*renderer, text, layer, screen);
     EXPECT_NE(pixel(150, 150), black) << "the full-screen ad covers the game";
+    EXPECT_EQ(log.errorCount(), 0u) << "the data directory's font draws the labels";
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
@@ -227,6 +234,9 @@ TEST(AdLayerDrawing, RoundedBannersHaveNoUnpaintedRow) {
         ASSERT_NE(surface, nullptr);
         SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(renderer, nullptr);
+        cc::Log log;
+        log.setEcho(false);
+        cc::TextRenderer text(*renderer, log, cc::DataDirectory(CC_SOURCE_DIR).font());
         AdLayer layer;
         for (const AdPosition p : {AdPosition::Top, AdPosition::Bottom}) {
             const auto id = layer.addBanner("test/banner/0001", AdSize::standard(), p, true);
@@ -236,7 +246,7 @@ TEST(AdLayerDrawing, RoundedBannersHaveNoUnpaintedRow) {
         SDL_RenderClear(renderer);
         const std::uint32_t black =
             static_cast<const std::uint32_t*>(surface->pixels)[(h / 2) * surface->pitch / 4];
-        drawAdLayer(*renderer, layer, screen);
+        drawAdLayer(*renderer, text, layer, screen);
         for (const auto& banner : layer.visibleBanners(screen)) {
             const int x = static_cast<int>(banner.rect.x + banner.rect.w / 2);
             const int first = static_cast<int>(std::lround(banner.rect.y));
@@ -250,6 +260,37 @@ TEST(AdLayerDrawing, RoundedBannersHaveNoUnpaintedRow) {
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
     }
+}
+
+// The labels are the game's smoothed TrueType text: the banner holds the
+// shades between its ink and its fill, where square blocks would hold only those two.
+TEST(AdLayerDrawing, LabelsAreSmoothText) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 1500, 1000, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    cc::Log log;
+    log.setEcho(false);
+    cc::TextRenderer text(*renderer, log, cc::DataDirectory(CC_SOURCE_DIR).font());
+    AdLayer layer;
+    const auto id = layer.addBanner("test/banner/0001", AdSize::standard(), AdPosition::Top, true);
+    layer.setBannerVisible(id, true);
+    drawAdLayer(*renderer, text, layer, kScreen);
+    const ScreenRect banner = layer.visibleBanners(kScreen).at(0).rect;
+    std::set<std::uint32_t> shades;
+    const int y0 = static_cast<int>(banner.y + banner.h * 0.25f);
+    const int y1 = static_cast<int>(banner.y + banner.h * 0.75f);
+    const int x0 = static_cast<int>(banner.x + banner.w * 0.1f);
+    const int x1 = static_cast<int>(banner.x + banner.w * 0.9f);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            shades.insert(
+                static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x]);
+    EXPECT_GT(shades.size(), 8u);
+    EXPECT_EQ(log.errorCount(), 0u);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace

@@ -136,3 +136,14 @@ TEST(Runner, AMissingSoundIsOneErrorLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Runner, VersionIsOneLineAndStartsNothing) {
+    const GameRun r = runGame("--version");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, std::string("cookie-cottage ") + CC_VERSION + "\n");
+    EXPECT_EQ(r.err, "");
+}
+
+}  // namespace

@@ -21,6 +21,7 @@
 #include "platform/audio/AudioSource.hpp"
 #include "platform/audio/sdl/SdlMixerBackend.hpp"
 #include "platform/audio/sdl/SoundsDirectory.hpp"
+#include "platform/core/DataDirectory.hpp"
 #include "platform/engine/Engine.hpp"
 #include "tests/platform/audio/sdl/ToneFile.hpp"
 
@@ -316,6 +317,20 @@ TEST(SoundsDirectory, IsTheBuildsSoundsFolderNextToTheExecutable) {
     const std::string dir = cc::defaultSoundsDirectory();
     std::error_code ec;
     EXPECT_TRUE(fs::equivalent(dir, CC_SOUNDS_DIR, ec)) << dir << " vs " << CC_SOUNDS_DIR;
+}
+
+// An installed game keeps its sounds in its data directory.
+TEST(SoundsDirectory, TheDataDirectorysSoundsComeFirst) {
+    const fs::path data =
+        fs::temp_directory_path() / ("cc-sounds-data-" + std::to_string(getpid()));
+    fs::create_directories(data);
+    std::error_code ec;
+    EXPECT_TRUE(
+        fs::equivalent(cc::soundsDirectory(cc::DataDirectory(data.string())), CC_SOUNDS_DIR, ec))
+        << "none there: the build's";
+    fs::create_directories(data / "sounds");
+    EXPECT_EQ(cc::soundsDirectory(cc::DataDirectory(data.string())), (data / "sounds").string());
+    fs::remove_all(data, ec);
 }
 
 }  // namespace

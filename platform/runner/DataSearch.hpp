@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace cc {
+
+// Where an installed game keeps its data, from the folder of its executable.
+inline constexpr const char* kInstalledDataFromExecutable = "../share/cookie-cottage";
+
+// The game's data folder: `chosen` (--data) when set, else the first folder
+// holding scenes/build.json of: the installed data beside `executableDir`,
+// the working folder, `fallback` (the source tree of a build). `fallback`
+// when none does, so that loading says what is missing.
+[[nodiscard]] std::string findDataDirectory(const std::string& chosen,
+                                            const std::string& executableDir,
+                                            const std::string& fallback);
+
+}  // namespace cc
