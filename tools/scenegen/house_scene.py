@@ -385,23 +385,7 @@ def outputs():
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    stale = []
-    for path, text in outputs().items():
-        full = os.path.join(ROOT, path)
-        old = open(full).read() if os.path.exists(full) else None
-        if old == text:
-            continue
-        if check:
-            stale.append(path)
-        else:
-            with open(full, "w") as f:
-                f.write(text)
-            print("wrote", path)
-    if stale:
-        print("out of date (run tools/scenegen/house_scene.py):", ", ".join(stale))
-        return 1
-    return 0
+    return shared.write_or_check(ROOT, outputs(), "tools/scenegen/house_scene.py")
 
 
 if __name__ == "__main__":

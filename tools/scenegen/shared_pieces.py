@@ -112,3 +112,27 @@ def music():
             "components": [{"type": "BgSoundController"},
                            {"type": "AudioSource", "clip": "music", "loop": True, "playOnStart": True,
                             "volume": 0.45}]}
+
+
+def write_or_check(root, files, generator):
+    """Writes the generated files, or with --check only says which are stale
+    (exit status 1): the tests keep the committed files in step."""
+    import os
+    import sys
+    check = "--check" in sys.argv[1:]
+    stale = []
+    for path, text in files.items():
+        full = os.path.join(root, path)
+        old = open(full).read() if os.path.exists(full) else None
+        if old == text:
+            continue
+        if check:
+            stale.append(path)
+        else:
+            with open(full, "w") as f:
+                f.write(text)
+            print("wrote", path)
+    if stale:
+        print("out of date (run %s):" % generator, ", ".join(stale))
+        return 1
+    return 0
