@@ -4,6 +4,7 @@
 
 #include "effects/ButtonEffect1.hpp"
 #include "frame/Initiate.hpp"
+#include "frame/ObjectParts.hpp"
 #include "platform/app/App.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Names.hpp"
@@ -23,16 +24,6 @@ namespace {
 
 // The fridge's and the drawer's colliders lie at this depth; the oven door's at 0.
 constexpr float kDoorDepth = -5;
-
-cc::SpriteRenderer& sprite(cc::GameObject& o) {
-    return o.component<cc::SpriteRenderer>();
-}
-cc::Animator& animator(cc::GameObject& o) {
-    return o.component<cc::Animator>();
-}
-cc::Collider& collider(cc::GameObject& o) {
-    return o.component<cc::Collider>();
-}
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "effects/ButtonEffect1.hpp"
+#include "frame/ObjectParts.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Names.hpp"
 #include "platform/core/ObjectRef.hpp"
@@ -44,12 +45,6 @@ constexpr cc::Vec2 kFlourBoardPosition{-2.5f, -0.84f};
 constexpr cc::Vec3 kCut1OnBoard{-1.08f, -2.11f, 0};
 constexpr float kSnapTime = 0.5f, kJumpPower = 0.5f, kReturnTime = 0.3f;
 
-cc::SpriteRenderer& sprite(cc::GameObject& o) {
-    return o.component<cc::SpriteRenderer>();
-}
-cc::Animator& animator(cc::GameObject& o) {
-    return o.component<cc::Animator>();
-}
 void hint(cc::Engine& e, const std::string& state) {
     animator(e.find("HandIndication")).play(state);
 }

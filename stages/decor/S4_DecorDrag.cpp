@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "frame/ObjectParts.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Names.hpp"
 #include "platform/engine/Engine.hpp"
@@ -37,12 +38,6 @@ constexpr float kReturnTime = 0.5f;
 // A table item sent back draws at this order, whatever it had before.
 constexpr int kItemRestingOrder = 2;
 
-cc::SpriteRenderer& sprite(cc::GameObject& o) {
-    return o.component<cc::SpriteRenderer>();
-}
-cc::Animator& animator(cc::GameObject& o) {
-    return o.component<cc::Animator>();
-}
 void hint(cc::Engine& e, const std::string& state) {
     animator(e.find("HandIndication")).play(state);
 }

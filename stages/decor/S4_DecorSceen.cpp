@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/ObjectParts.hpp"
 #include "platform/app/App.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Names.hpp"
@@ -23,11 +24,8 @@ namespace {
 constexpr float kDoorDepth = -5;
 constexpr float kShrinkDelay = 0.6f, kShrinkTime = 0.6f;
 
-cc::BoxCollider2D& collider(cc::GameObject& o) {
+cc::BoxCollider2D& boxCollider(cc::GameObject& o) {
     return o.component<cc::BoxCollider2D>();
-}
-cc::Animator& animator(cc::GameObject& o) {
-    return o.component<cc::Animator>();
 }
 void burst(cc::Engine& e, std::string_view effect) {
     e.find(effect).component<cc::ParticleEffect>().play();
@@ -36,7 +34,7 @@ void burst(cc::Engine& e, std::string_view effect) {
 // Only an active answer of the pop-up can be hit, so one tap answers once.
 bool tapped(cc::Engine& engine, std::string_view name, cc::Vec3 world) {
     cc::GameObject* answer = engine.graph().find(name);
-    return answer && collider(*answer).contains({world.x, world.y, 0});
+    return answer && boxCollider(*answer).contains({world.x, world.y, 0});
 }
 
 cc::TweenHandle shrinkAway(cc::Engine& e, cc::GameObject& o) {
@@ -77,7 +75,7 @@ void S4_DecorSceen::update() {
 void S4_DecorSceen::closeCupboards() {
     for (int k = 2; k <= 5; ++k) {
         cc::GameObject& door = find(cc::numbered("DoorBtn", k));
-        collider(door).setEnabled(true);
+        boxCollider(door).setEnabled(true);
         animator(door).setBool("IsOpen", false);
     }
 }
@@ -88,29 +86,29 @@ void S4_DecorSceen::doorButtons(cc::Vec3 point) {
     const cc::Vec3 at{point.x, point.y, kDoorDepth};
     for (int i = 2; i <= 5; ++i) {
         cc::GameObject& door = find(cc::numbered("DoorBtn", i));
-        if (!collider(door).contains(at)) continue;
+        if (!boxCollider(door).contains(at)) continue;
         closeCupboards();
         cc::playSound(core(), "Doors Btn Sound");
         cc::GameObject& fridge = find("DoorBtn1");
         fridge.component<cc::SpriteRenderer>().sprite = FrezerDoor.at(1);
-        collider(fridge).setEnabled(true);
+        boxCollider(fridge).setEnabled(true);
         animator(door).setBool("IsOpen", true);
-        collider(door).setEnabled(false);
+        boxCollider(door).setEnabled(false);
     }
     cc::GameObject& fridge = find("DoorBtn1");
-    if (collider(fridge).contains(at)) {
+    if (boxCollider(fridge).contains(at)) {
         cc::playSound(core(), "Doors Btn Sound");
         fridge.component<cc::SpriteRenderer>().sprite = FrezerDoor.at(0);
-        collider(fridge).setEnabled(false);
+        boxCollider(fridge).setEnabled(false);
         closeCupboards();
     }
 }
 
 void S4_DecorSceen::NoBtn() {
     cc::GameObject& tube = find("IcerTube");
-    collider(tube).setEnabled(true);
+    boxCollider(tube).setEnabled(true);
     tube.component<S4_DecorDrag>().setEnabled(true);
-    for (int k = 1; k <= 5; ++k) collider(find(cc::numbered("DoorBtn", k))).setEnabled(true);
+    for (int k = 1; k <= 5; ++k) boxCollider(find(cc::numbered("DoorBtn", k))).setEnabled(true);
     invoke("HandIndicationShow", 1.0);
     RateUsPOP->setActive(false);
 }
@@ -152,7 +150,7 @@ void S4_DecorSceen::WindowDragAdd() {
     HandIndCount = 1;
     HandIndicationShow();
     cc::GameObject& window = find(cc::numbered("Window", WindowCount));
-    collider(window).setEnabled(true);
+    boxCollider(window).setEnabled(true);
     window.add<S4_DecorDrag>();
 }
 
@@ -164,7 +162,7 @@ void S4_DecorSceen::StartDecoration() {
     shrinkAway(e, find("ConeBox")).onComplete([&e] {
         for (int i = 1; i <= 5; ++i) {
             cc::GameObject& item = e.find(cc::numbered("Obj", i));
-            collider(item).setEnabled(true);
+            boxCollider(item).setEnabled(true);
             item.add<S4_DecorDrag>();
         }
     });
@@ -182,7 +180,7 @@ void S4_DecorSceen::DoorClosed() {
     closeCupboards();
     cc::GameObject& fridge = find("DoorBtn1");
     fridge.component<cc::SpriteRenderer>().sprite = FrezerDoor.at(1);
-    collider(fridge).setEnabled(true);
+    boxCollider(fridge).setEnabled(true);
 }
 
 void S4_DecorSceen::ConeStickDrag() {
@@ -196,7 +194,7 @@ void S4_DecorSceen::DecorsDragAdd() {
     ++DecorObjCount;
     HandIndicationShow();
     DecorObj.at(DecorObjCount)->add<S4_DecorDrag>();
-    collider(find(cc::numbered("DecorShadow", DecorObjCount))).setEnabled(true);
+    boxCollider(find(cc::numbered("DecorShadow", DecorObjCount))).setEnabled(true);
 }
 
 void S4_DecorSceen::EndSceen() {

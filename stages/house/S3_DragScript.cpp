@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/ObjectParts.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Names.hpp"
 #include "platform/core/ObjectRef.hpp"
@@ -38,12 +39,6 @@ constexpr int kHomeSorting = 2;
 constexpr float kJumpPower = 0.5f, kJumpTime = 0.5f;
 constexpr float kReturnTime = 0.3f;
 
-cc::SpriteRenderer& sprite(cc::GameObject& o) {
-    return o.component<cc::SpriteRenderer>();
-}
-cc::Animator& animator(cc::GameObject& o) {
-    return o.component<cc::Animator>();
-}
 House& controller(cc::Engine& e) {
     return e.find("Making House").component<House>();
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/ObjectParts.hpp"
 #include "platform/app/App.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Names.hpp"
@@ -26,16 +27,6 @@ constexpr int kOpenFreezer = 0, kClosedFreezer = 1;
 // The doors' colliders lie at this depth; a tap is tested there.
 constexpr float kDoorDepth = -5;
 constexpr float kTrayOutX = 6.34f;
-
-cc::SpriteRenderer& sprite(cc::GameObject& o) {
-    return o.component<cc::SpriteRenderer>();
-}
-cc::Animator& animator(cc::GameObject& o) {
-    return o.component<cc::Animator>();
-}
-cc::Collider& collider(cc::GameObject& o) {
-    return o.component<cc::Collider>();
-}
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "frame/ObjectParts.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Names.hpp"
 #include "platform/core/ObjectRef.hpp"
@@ -37,10 +38,6 @@ constexpr cc::Vec3 kMainBowlPos2{2.723f, 0.393f, 0};
 constexpr cc::Vec3 kWhiskInBowl{-0.23f, -1.83f, 0};
 // The last placement of each fetch: the 9th, the 16th and the 18th item.
 constexpr int kLastOfFetch1 = 9, kLastOfFetch2 = 16, kLastOfFetch3 = 18;
-
-cc::SpriteRenderer& sprite(cc::GameObject& o) {
-    return o.component<cc::SpriteRenderer>();
-}
 
 Kitchen& controller(cc::Engine& engine) {
     return engine.find("KitchenScene1").component<Kitchen>();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/ObjectParts.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Coroutine.hpp"
 #include "platform/core/Names.hpp"
@@ -24,13 +25,6 @@ using Kitchen = _1KitchenSceen;
 constexpr float kWhiskStep = 0.15f;
 constexpr float kFoldStep = 0.195f;
 constexpr float kFoldDone = 0.75f;
-
-cc::SpriteRenderer& sprite(cc::GameObject& o) {
-    return o.component<cc::SpriteRenderer>();
-}
-cc::Animator& animator(cc::GameObject& o) {
-    return o.component<cc::Animator>();
-}
 
 Kitchen& controller(cc::Engine& engine) {
     return engine.find("KitchenScene1").component<Kitchen>();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/Initiate.hpp"
+#include "frame/ObjectParts.hpp"
 #include "platform/app/App.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Names.hpp"
@@ -25,16 +26,6 @@ constexpr int kFirstCupboard = 2, kLastCupboard = 6;
 constexpr int kOpenFridge = 0, kClosedFridge = 1;
 // The doors' colliders lie at this depth; the cut and the cap at 0.
 constexpr float kDoorDepth = -5;
-
-cc::SpriteRenderer& sprite(cc::GameObject& o) {
-    return o.component<cc::SpriteRenderer>();
-}
-cc::Animator& animator(cc::GameObject& o) {
-    return o.component<cc::Animator>();
-}
-cc::Collider& collider(cc::GameObject& o) {
-    return o.component<cc::Collider>();
-}
 
 }  // namespace
 
