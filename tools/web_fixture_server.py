@@ -10,6 +10,8 @@ ROUTES.json maps a path to a route:
   {"delay": S}                             waits S seconds before answering
   {"close": true}                          closes the connection without answering
   {"repeat": "x", "times": N}              the text repeated N times
+  {"redirect": "URL"}                      302 to URL (another path of this server's, or anything)
+  {"trickle": N, "every": S}               N bytes of a body, one every S seconds
 Unknown paths answer 404. Binds 127.0.0.1 on a free port and prints
 "PORT <n>" on its first line of output.
 """
@@ -45,6 +47,25 @@ def make_handler(routes):
                 time.sleep(float(route["delay"]))
             if route.get("close"):
                 self.close_connection = True
+                return
+            if "redirect" in route:
+                target = route["redirect"].replace("{port}", str(self.server.server_port))
+                self.send_response(302)
+                self.send_header("Location", target)
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+                return
+            if "trickle" in route:
+                self.send_response(200)
+                self.send_header("Content-Length", str(int(route["trickle"])))
+                self.end_headers()
+                try:
+                    for _ in range(int(route["trickle"])):
+                        self.wfile.write(b"x")
+                        self.wfile.flush()
+                        time.sleep(float(route.get("every", 1)))
+                except OSError:
+                    pass
                 return
             if "file" in route:
                 with open(route["file"], "rb") as f:

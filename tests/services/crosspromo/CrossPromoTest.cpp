@@ -60,6 +60,15 @@ protected:
             {"/space-link", {{"body", "https://store.example/a b"}}},
             {"/dash-link", {{"body", "-https://store.example/"}}},
             {"/long", {{"repeat", "abcdefgh"}, {"times", 20000}}},
+            {"/loop", {{"redirect", "/loop"}}},
+            {"/to-file", {{"redirect", "file:///etc/passwd"}}},
+            {"/to-gopher", {{"redirect", "gopher://127.0.0.1:{port}/status"}}},
+            {"/to-ftp", {{"redirect", "ftp://127.0.0.1:{port}/picture"}}},
+            {"/slow.png", {{"trickle", 200}, {"every", 0.05}}},
+            {"/bomb", {{"repeat", "0123456789abcdef"}, {"times", 1 << 20}}},
+            {"/lying.png", {{"file", dir.write("lie.png", png).string()}, {"length", 1 << 24}}},
+            {"/forged-link", {{"body", "https://store.example/\nerror: forged"}}},
+            {"/intent-link", {{"body", "intent://scan/#Intent;scheme=zxing;end"}}},
         };
     }
 
@@ -214,6 +223,34 @@ TEST_F(CrossPromoTest, OnlyWebAndStoreLinksAreStored) {
         EXPECT_EQ(e.Link, "https://preset.example/");
     }
     EXPECT_EQ(engine.log().errorCount(), 0u);
+}
+
+// A hostile server behind every address: redirect loops and redirects away
+// from the web, trickled, endless and lying bodies, pictures that are not
+// pictures, links that are not links. The game keeps stepping, shows no tile
+// and opens nothing.
+TEST_F(CrossPromoTest, AHostileServerStopsNothingAndOpensNothing) {
+    const char* pictures[] = {"/loop", "/to-file",   "/to-gopher", "/to-ftp",  "/slow.png",
+                              "/bomb", "/lying.png", "/pic.svg",   "/huge.png"};
+    const char* links[] = {"/loop",    "/to-file",   "/to-gopher", "/forged-link", "/intent-link",
+                           "/js-link", "/file-link", "/bomb",      "/to-ftp"};
+    std::vector<Links> entries;
+    for (std::size_t i = 0; i < std::size(pictures); ++i)
+        entries.push_back(entry(pictures[i], url(links[i]), url(pictures[i]), url(links[i])));
+    manager(entries);
+    std::vector<Tile> tiles;
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i) tiles.push_back(tile(i));
+    const std::uint64_t before = engine.frameCount();
+    settle();
+    EXPECT_GT(engine.frameCount(), before);
+    for (const Tile& t : tiles) {
+        EXPECT_FALSE(shown(t));
+        t.tile->OpenLink();
+    }
+    EXPECT_TRUE(opened().empty()) << opened().front();
+    EXPECT_EQ(engine.render().pictures().size(), 0u);
+    for (const cc::Log::Line& l : engine.log().lines())
+        EXPECT_EQ(l.text.find('\n'), std::string::npos) << l.text;
 }
 
 TEST_F(CrossPromoTest, AnOverLongStatusIsCappedAndLoggedCut) {
