@@ -1,5 +1,7 @@
 #include "platform/core/FieldCodec.hpp"
 
+#include <limits>
+
 #include "platform/core/GameObject.hpp"
 
 namespace cc {
@@ -15,6 +17,14 @@ bool isObjectReference(const nlohmann::json& j) {
            (j.is_object() && j.size() == 1 && j.contains("id") && j["id"].is_string());
 }
 
+float readFloat(const nlohmann::json& j) {
+    if (!j.is_number()) throw FieldError("expected a number, got " + describeJson(j));
+    const double v = j.get<double>();
+    if (v > std::numeric_limits<float>::max() || v < -std::numeric_limits<float>::max())
+        throw FieldError("expected a number, got " + describeJson(j) + " (out of range)");
+    return static_cast<float>(v);
+}
+
 void readNumbers(float* out, std::size_t minCount, std::size_t maxCount, const nlohmann::json& j) {
     const auto wanted = minCount == maxCount
                             ? std::to_string(minCount)
@@ -23,7 +33,7 @@ void readNumbers(float* out, std::size_t minCount, std::size_t maxCount, const n
         throw FieldError("expected an array of " + wanted + " numbers, got " + describeJson(j));
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) throw FieldError("expected numbers, got " + describeJson(j));
-        out[i] = j[i].get<float>();
+        out[i] = readFloat(j[i]);
     }
 }
 
