@@ -6,8 +6,42 @@
 
 namespace cc {
 
+namespace {
+
+// Like dump(), but stops soon after `limit` characters: describing a value
+// of megabytes in an error must not cost a dump of it.
+void describeInto(const nlohmann::json& j, std::string& out, std::size_t limit) {
+    const auto text = [](const std::string& s, std::size_t limit) {
+        return nlohmann::json(s.substr(0, limit))
+            .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
+    if (j.is_array()) {
+        out += '[';
+        for (std::size_t i = 0; i < j.size() && out.size() <= limit; ++i) {
+            if (i > 0) out += ',';
+            describeInto(j[i], out, limit);
+        }
+        out += ']';
+    } else if (j.is_object()) {
+        out += '{';
+        for (auto it = j.begin(); it != j.end() && out.size() <= limit; ++it) {
+            if (it != j.begin()) out += ',';
+            out += text(it.key(), limit) + ':';
+            describeInto(it.value(), out, limit);
+        }
+        out += '}';
+    } else if (j.is_string()) {
+        out += text(j.get_ref<const std::string&>(), limit);
+    } else {
+        out += j.dump();
+    }
+}
+
+}  // namespace
+
 std::string describeJson(const nlohmann::json& j) {
-    std::string text = j.dump();
+    std::string text;
+    describeInto(j, text, 41);
     if (text.size() > 40) text = text.substr(0, 37) + "...";
     return text;
 }

@@ -131,7 +131,7 @@ nlohmann::json Placeholders::apply(const nlohmann::json& value) const {
                 return whole;
             }
         }
-        charge(1);
+        charge(1 + text.size() / 64);
         return applyText(text);
     }
     charge(1);

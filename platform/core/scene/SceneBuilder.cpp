@@ -126,7 +126,10 @@ void SceneBuilder::buildObject(const nlohmann::json& def, const Target& at,
     } else {
         try {
             const nlohmann::json value = scope.apply(def["name"]);
-            if (value.is_string())
+            if (value.is_string() && value.get_ref<const std::string&>().size() > kMaxNameLength)
+                nameProblem = "field \"name\": longer than " + std::to_string(kMaxNameLength) +
+                              " characters: " + describeJson(value);
+            else if (value.is_string())
                 name = value.get<std::string>();
             else
                 nameProblem = "field \"name\": expected a string, got " + describeJson(value);

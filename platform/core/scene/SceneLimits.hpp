@@ -16,5 +16,6 @@ inline constexpr std::size_t kMaxObjects = 20000;      // per scene
 inline constexpr std::size_t kMaxExpansion = 2000000;  // values that templates fill in, per scene
 inline constexpr int kMaxForBound = 1000000;           // |first|, |last| of a template's "for"
 inline constexpr std::size_t kMaxBuildScenes = 1000;   // entries of the build list
+inline constexpr std::size_t kMaxNameLength = 100;  // an object's name: every error path holds it
 
 }  // namespace cc::scene

@@ -94,6 +94,19 @@ const LimitCase kLimitCases[] = {
      "objects/T/T",
      "the templates fill in more than 2000000 values (is a template used too many "
      "times?)"},
+    {"LongName", withObjects(R"({"name": ")" + std::string(101, 'n') + R"("})"),
+     "objects/(object 1): field \"name\": longer than 100 characters: \"" + std::string(36, 'n') +
+         "...",
+     ""},
+    // Each instance copies the text: a megabyte a thousand times.
+    {"LongTextInstancedOften",
+     R"({"name": "X", "templates": {"t": {"name": "T{n}", "components": [{"type": "Probe",
+         "label": ")" +
+         std::string(1024 * 1024, 'x') + R"("}]}},
+         "objects": [{"template": "t", "for": [1, 1000]}]})",
+     "objects/T",
+     "the templates fill in more than 2000000 values (is a template used too many "
+     "times?)"},
     {"NumberBeyondADouble", withProbe(R"("speed": 1e999)"),
      "objects/A/Probe: field \"speed\": number 1e999 is out of range", ""},
     {"NegativeNumberBeyondADouble", withProbe(R"("speed": -1e999)"),
