@@ -107,6 +107,13 @@ const LimitCase kLimitCases[] = {
      "objects/T",
      "the templates fill in more than 2000000 values (is a template used too many "
      "times?)"},
+    // Each use wraps the value it was given in 30 more arrays.
+    {"ValuePassedDownTooDeep",
+     R"({"name": "X", "templates": {"t": {"name": "T", "children": [{"template": "t",
+         "with": {"v": )" +
+         repeat("[", 30) + R"("{v}")" + repeat("]", 30) + R"(}}]}},
+         "objects": [{"template": "t", "with": {"v": 1}}]})",
+     "objects/T/T/T/(template t): field \"with\": \"v\" is nested deeper than 64 levels", ""},
     {"NumberBeyondADouble", withProbe(R"("speed": 1e999)"),
      "objects/A/Probe: field \"speed\": number 1e999 is out of range", ""},
     {"NegativeNumberBeyondADouble", withProbe(R"("speed": -1e999)"),
