@@ -1,11 +1,47 @@
 #include "platform/core/FieldCodec.hpp"
 
+#include <limits>
+
 #include "platform/core/GameObject.hpp"
 
 namespace cc {
 
+namespace {
+
+// Like dump(), but stops soon after `limit` characters: describing a value
+// of megabytes in an error must not cost a dump of it.
+void describeInto(const nlohmann::json& j, std::string& out, std::size_t limit) {
+    const auto text = [](const std::string& s, std::size_t limit) {
+        return nlohmann::json(s.substr(0, limit))
+            .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    };
+    if (j.is_array()) {
+        out += '[';
+        for (std::size_t i = 0; i < j.size() && out.size() <= limit; ++i) {
+            if (i > 0) out += ',';
+            describeInto(j[i], out, limit);
+        }
+        out += ']';
+    } else if (j.is_object()) {
+        out += '{';
+        for (auto it = j.begin(); it != j.end() && out.size() <= limit; ++it) {
+            if (it != j.begin()) out += ',';
+            out += text(it.key(), limit) + ':';
+            describeInto(it.value(), out, limit);
+        }
+        out += '}';
+    } else if (j.is_string()) {
+        out += text(j.get_ref<const std::string&>(), limit);
+    } else {
+        out += j.dump();
+    }
+}
+
+}  // namespace
+
 std::string describeJson(const nlohmann::json& j) {
-    std::string text = j.dump();
+    std::string text;
+    describeInto(j, text, 41);
     if (text.size() > 40) text = text.substr(0, 37) + "...";
     return text;
 }
@@ -13,6 +49,14 @@ std::string describeJson(const nlohmann::json& j) {
 bool isObjectReference(const nlohmann::json& j) {
     return j.is_string() ||
            (j.is_object() && j.size() == 1 && j.contains("id") && j["id"].is_string());
+}
+
+float readFloat(const nlohmann::json& j) {
+    if (!j.is_number()) throw FieldError("expected a number, got " + describeJson(j));
+    const double v = j.get<double>();
+    if (v > std::numeric_limits<float>::max() || v < -std::numeric_limits<float>::max())
+        throw FieldError("expected a number, got " + describeJson(j) + " (out of range)");
+    return static_cast<float>(v);
 }
 
 void readNumbers(float* out, std::size_t minCount, std::size_t maxCount, const nlohmann::json& j) {
@@ -23,7 +67,7 @@ void readNumbers(float* out, std::size_t minCount, std::size_t maxCount, const n
         throw FieldError("expected an array of " + wanted + " numbers, got " + describeJson(j));
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) throw FieldError("expected numbers, got " + describeJson(j));
-        out[i] = j[i].get<float>();
+        out[i] = readFloat(j[i]);
     }
 }
 

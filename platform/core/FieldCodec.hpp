@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -91,13 +92,39 @@ struct FieldCodec<int> {
     }
 };
 
+// A number beyond a float's range would silently become infinite.
+[[nodiscard]] float readFloat(const nlohmann::json& j);
+
 template <>
 struct FieldCodec<float> {
-    static void read(float& out, const nlohmann::json& j, FieldContext&) {
-        if (!j.is_number()) throw FieldError("expected a number, got " + describeJson(j));
-        out = j.get<float>();
-    }
+    static void read(float& out, const nlohmann::json& j, FieldContext&) { out = readFloat(j); }
 };
+
+// The values a numeric field takes, both included: a count, a size or a
+// volume that no scene needs beyond.
+template <class V>
+struct Range {
+    V min;
+    V max;
+};
+
+template <class V>
+void readInRange(V& out, const nlohmann::json& j, FieldContext& ctx, Range<V> range) {
+    static_assert(std::is_same_v<V, int> || std::is_same_v<V, float>);
+    V value{};
+    FieldCodec<V>::read(value, j, ctx);
+    if (value < range.min || value > range.max) {
+        const auto text = [](V v) {
+            std::ostringstream out;
+            out << v;
+            return out.str();
+        };
+        throw FieldError(
+            std::string(std::is_same_v<V, int> ? "expected an integer" : "expected a number") +
+            " from " + text(range.min) + " to " + text(range.max) + ", got " + describeJson(j));
+    }
+    out = value;
+}
 
 template <>
 struct FieldCodec<std::string> {

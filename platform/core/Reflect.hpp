@@ -28,6 +28,17 @@ public:
         return *this;
     }
 
+    // A number that a scene may set only within a range.
+    template <class Base, class V>
+    Reflect& field(std::string name, V Base::*member, Range<V> range) {
+        m_info.fields.push_back(
+            {std::move(name),
+             [member, range](Component& c, const nlohmann::json& j, FieldContext& ctx) {
+                 readInRange(static_cast<T&>(c).*member, j, ctx, range);
+             }});
+        return *this;
+    }
+
     // Static fields (shared stage state) can be set from a scene file too.
     template <class V>
     Reflect& staticField(std::string name, V* variable) {

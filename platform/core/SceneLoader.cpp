@@ -1,10 +1,11 @@
 #include "platform/core/SceneLoader.hpp"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/scene/SceneBuilder.hpp"
+#include "platform/core/scene/SceneLimits.hpp"
+#include "platform/core/scene/ScenePlace.hpp"
+#include "platform/core/scene/StrictJson.hpp"
 
 namespace cc {
 
@@ -15,21 +16,25 @@ std::string SceneError::joined(const std::vector<std::string>& errors) {
 }
 
 StagedScene buildScene(Core& core, const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw SceneError(path + ": cannot open the scene file");
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        // "[json.exception.parse_error.101] parse error at line 3, column 7: ..." without the tag.
-        std::string what = e.what();
-        const auto tagEnd = what.find("] ");
-        if (tagEnd != std::string::npos) what = what.substr(tagEnd + 2);
-        throw SceneError(path + ": not valid JSON: " + what);
+    const auto file = scene::readFileText(path, scene::kMaxFileBytes);
+    if (!file) throw SceneError(path + ": cannot open the scene file");
+    if (file->tooLarge)
+        throw SceneError(path + ": the file is larger than " +
+                         std::to_string(scene::kMaxFileBytes) + " bytes");
+    return buildSceneText(core, path, file->text);
+}
+
+StagedScene buildSceneText(Core& core, const std::string& path, std::string_view text) {
+    scene::JsonRead read = scene::readStrictJson(text, scene::kMaxJsonDepth);
+    if (read.problem) {
+        if (read.problem->syntax)
+            throw SceneError(path + ": not valid JSON: " + read.problem->what);
+        throw SceneError(path + ": " + scene::scenePlace(read.document, read.problem->at) + ": " +
+                         read.problem->what);
     }
     scene::SceneBuilder builder(core, path);
     try {
-        return builder.build(document);
+        return builder.build(read.document);
     } catch (const SceneError&) {
         throw;
     } catch (const std::exception& e) {

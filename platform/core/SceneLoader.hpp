@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cc {
@@ -34,5 +35,8 @@ struct StagedScene {
 // reference bound and every component's attach hooks run. On any error it
 // frees what it built and throws SceneError. The format: scenes/README.md.
 [[nodiscard]] StagedScene buildScene(Core& core, const std::string& path);
+// The same for a file's text already read; `path` names it in errors.
+[[nodiscard]] StagedScene buildSceneText(Core& core, const std::string& path,
+                                         std::string_view text);
 
 }  // namespace cc

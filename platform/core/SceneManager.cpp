@@ -1,26 +1,33 @@
 #include "platform/core/SceneManager.hpp"
 
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Core.hpp"
 #include "platform/core/SceneLoader.hpp"
+#include "platform/core/scene/SceneLimits.hpp"
+#include "platform/core/scene/ScenePlace.hpp"
+#include "platform/core/scene/StrictJson.hpp"
 
 namespace cc {
 
 SceneManager::SceneManager(Core& core) : m_core(core) {}
 
 void SceneManager::loadBuildList(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw SceneError(path + ": cannot open the build list");
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw SceneError(path + ": not valid JSON: " + e.what());
+    const auto file = scene::readFileText(path, scene::kMaxFileBytes);
+    if (!file) throw SceneError(path + ": cannot open the build list");
+    if (file->tooLarge)
+        throw SceneError(path + ": the file is larger than " +
+                         std::to_string(scene::kMaxFileBytes) + " bytes");
+    scene::JsonRead read = scene::readStrictJson(file->text, scene::kMaxJsonDepth);
+    if (read.problem) {
+        if (read.problem->syntax)
+            throw SceneError(path + ": not valid JSON: " + read.problem->what);
+        const std::string where = scene::plainPlace(read.problem->at);
+        throw SceneError(path + ": " + (where.empty() ? "" : where + ": ") + read.problem->what);
     }
+    const nlohmann::json& j = read.document;
     const auto base = std::filesystem::path(path).parent_path();
     auto entry = [&](const nlohmann::json& e, const std::string& where) {
         if (!e.is_object() || !e.contains("name") || !e.contains("file") ||
@@ -30,6 +37,9 @@ void SceneManager::loadBuildList(const std::string& path) {
     };
     if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array())
         throw SceneError(path + ": expected an object with a \"scenes\" array");
+    if (j["scenes"].size() > scene::kMaxBuildScenes)
+        throw SceneError(path + ": scenes: more than " + std::to_string(scene::kMaxBuildScenes) +
+                         " scenes");
     std::vector<Entry> entries;
     for (std::size_t i = 0; i < j["scenes"].size(); ++i) {
         const auto& e = j["scenes"][i];
@@ -38,8 +48,10 @@ void SceneManager::loadBuildList(const std::string& path) {
     for (auto it = j.begin(); it != j.end(); ++it)
         if (it.key() != "scenes" && it.key() != "start")
             throw SceneError(path + ": unknown field \"" + it.key() + "\"");
+    std::optional<Entry> start;
+    if (j.contains("start")) start = entry(j["start"], "start");
     m_entries = std::move(entries);
-    if (j.contains("start")) m_start = entry(j["start"], "start");
+    m_start = std::move(start);
 }
 
 std::optional<int> SceneManager::indexOf(std::string_view name) const {

@@ -46,12 +46,13 @@ void ParticleEffect::simulate(float dt) {
 }
 
 void ParticleEffect::reflect(Reflect<ParticleEffect>& r) {
-    r.field("count", &ParticleEffect::count)
-        .field("lifetime", &ParticleEffect::lifetime)
-        .field("speed", &ParticleEffect::speed)
-        .field("gravity", &ParticleEffect::gravity)
-        .field("size", &ParticleEffect::size)
-        .field("spin", &ParticleEffect::spin)
+    // A burst allocates its stars at once: bounded, so that no scene can exhaust memory.
+    r.field("count", &ParticleEffect::count, Range<int>{0, kMaxParticles})
+        .field("lifetime", &ParticleEffect::lifetime, Range<float>{0, 60})
+        .field("speed", &ParticleEffect::speed, Range<float>{-1000, 1000})
+        .field("gravity", &ParticleEffect::gravity, Range<float>{-1000, 1000})
+        .field("size", &ParticleEffect::size, Range<float>{0, 100})
+        .field("spin", &ParticleEffect::spin, Range<float>{-100000, 100000})
         .field("colors", &ParticleEffect::colors)
         .field("sortingOrder", &ParticleEffect::sortingOrder)
         .field("playOnEnable", &ParticleEffect::playOnEnable)

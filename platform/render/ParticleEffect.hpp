@@ -34,6 +34,7 @@ struct Particle {
 class ParticleEffect : public Component {
 public:
     static constexpr std::string_view typeName = "ParticleEffect";
+    static constexpr int kMaxParticles = 1000;  // per burst
 
     int count = 16;
     float lifetime = 0.8f;  // seconds

@@ -1,16 +1,17 @@
 #include "platform/core/scene/SceneBuilder.hpp"
 
+#include <cstdint>
+#include <optional>
 #include <typeinfo>
 
 #include "platform/core/Core.hpp"
+#include "platform/core/scene/SceneLimits.hpp"
 
 namespace cc::scene {
 
 namespace {
 
 constexpr std::size_t kMaxErrors = 20;
-constexpr int kMaxTemplateDepth = 16;
-constexpr long long kMaxInstances = 1000;
 
 const char* const kObjectKeys[] = {"name",  "active",     "tag", "position",   "rotation",
                                    "scale", "persistent", "id",  "components", "children"};
@@ -29,7 +30,8 @@ std::string quoted(const std::string& s) {
 
 }  // namespace
 
-SceneBuilder::SceneBuilder(Core& core, std::string file) : m_core(core), m_file(std::move(file)) {}
+SceneBuilder::SceneBuilder(Core& core, std::string file)
+    : m_core(core), m_file(std::move(file)), m_budget(kMaxExpansion) {}
 
 SceneBuilder::~SceneBuilder() {
     // Whatever was not handed over is freed without any lifecycle call.
@@ -76,7 +78,7 @@ StagedScene SceneBuilder::build(const nlohmann::json& document) {
     if (!document.contains("objects"))
         error("scene", "field \"objects\": missing (use [] for an empty scene)");
     else
-        buildList(document["objects"], {nullptr, "objects", 0}, Placeholders());
+        buildList(document["objects"], {nullptr, "objects", 0, 0}, Placeholders());
 
     bindReferences();
     if (!m_errors.empty()) fail();
@@ -95,7 +97,7 @@ void SceneBuilder::buildList(const nlohmann::json& list, const Target& at,
         error(at.path, "expected a list of objects, got " + describeJson(list));
         return;
     }
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    for (std::size_t i = 0; i < list.size() && !stopped(); ++i) {
         const auto& def = list[i];
         if (def.is_object() && def.contains("template"))
             instantiate(def, at, scope);
@@ -111,6 +113,11 @@ void SceneBuilder::buildObject(const nlohmann::json& def, const Target& at,
               "expected an object {\"name\": ...}, got " + describeJson(def));
         return;
     }
+    if (stopped()) return;
+    if (at.objectDepth >= kMaxObjectDepth) {
+        error(at.path, "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+        return;
+    }
     // The name first: every later error names the object by its path.
     std::string name;
     std::string nameProblem;
@@ -119,7 +126,10 @@ void SceneBuilder::buildObject(const nlohmann::json& def, const Target& at,
     } else {
         try {
             const nlohmann::json value = scope.apply(def["name"]);
-            if (value.is_string())
+            if (value.is_string() && value.get_ref<const std::string&>().size() > kMaxNameLength)
+                nameProblem = "field \"name\": longer than " + std::to_string(kMaxNameLength) +
+                              " characters: " + describeJson(value);
+            else if (value.is_string())
                 name = value.get<std::string>();
             else
                 nameProblem = "field \"name\": expected a string, got " + describeJson(value);
@@ -132,6 +142,12 @@ void SceneBuilder::buildObject(const nlohmann::json& def, const Target& at,
                                                      : "(object " + std::to_string(index + 1) + ")";
     const std::string path = at.path + "/" + (nameProblem.empty() ? name : shownName);
     if (!nameProblem.empty()) error(path, nameProblem);
+    if (stopped()) return;  // the name alone may exhaust the templates' budget
+    if (m_built.size() >= kMaxObjects) {
+        m_full = true;
+        error(path, "the scene makes more than " + std::to_string(kMaxObjects) + " objects");
+        return;
+    }
 
     GameObject& object = m_core.graph().createStaged(name);
     if (at.parent)
@@ -141,7 +157,7 @@ void SceneBuilder::buildObject(const nlohmann::json& def, const Target& at,
     m_built.push_back({&object, path});
     m_byName[name].push_back(&object);
 
-    for (auto it = def.begin(); it != def.end(); ++it) {
+    for (auto it = def.begin(); it != def.end() && !stopped(); ++it) {
         const std::string& key = it.key();
         if (key == "name" || key == "components" || key == "children") continue;
         if (!oneOf(key, kObjectKeys)) {
@@ -161,6 +177,7 @@ void SceneBuilder::buildObject(const nlohmann::json& def, const Target& at,
             error(path, "field \"components\": expected a list, got " + describeJson(components));
         } else {
             for (const auto& c : components) {
+                if (stopped()) return;
                 try {
                     readComponent(object, scope.apply(c), path);
                 } catch (const FieldError& e) {  // a placeholder that does not resolve
@@ -169,7 +186,8 @@ void SceneBuilder::buildObject(const nlohmann::json& def, const Target& at,
             }
         }
     }
-    if (def.contains("children")) buildList(def["children"], {&object, path, at.depth}, scope);
+    if (def.contains("children"))
+        buildList(def["children"], {&object, path, at.depth, at.objectDepth + 1}, scope);
 }
 
 void SceneBuilder::readObjectKey(GameObject& object, const std::string& key,
@@ -193,7 +211,8 @@ void SceneBuilder::readObjectKey(GameObject& object, const std::string& key,
         object.setLocalRotation(degrees);
     } else if (key == "scale") {
         if (value.is_number()) {
-            const float s = value.get<float>();
+            float s = 1;
+            FieldCodec<float>::read(s, value, *this);
             object.setLocalScale({s, s, s});
             return;
         }
@@ -287,22 +306,38 @@ void SceneBuilder::instantiate(const nlohmann::json& use, const Target& at,
     long long first = 1, last = 1;
     if (use.contains("for")) {
         const auto& range = use["for"];
-        if (!range.is_array() || range.size() != 2 || !range[0].is_number_integer() ||
-            !range[1].is_number_integer() ||
-            range[0].get<long long>() > range[1].get<long long>() ||
-            range[1].get<long long>() - range[0].get<long long>() >= kMaxInstances) {
+        auto bound = [](const nlohmann::json& j) {
+            if (j.is_number_unsigned())
+                return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(kMaxForBound);
+            return j.is_number_integer() && j.get<std::int64_t>() >= -kMaxForBound &&
+                   j.get<std::int64_t>() <= kMaxForBound;
+        };
+        if (!range.is_array() || range.size() != 2 || !bound(range[0]) || !bound(range[1])) {
+            error(where, "field \"for\": expected [first, last], integers from " +
+                             std::to_string(-kMaxForBound) + " to " + std::to_string(kMaxForBound) +
+                             ", got " + describeJson(range));
+            return;
+        }
+        first = range[0].get<long long>();
+        last = range[1].get<long long>();
+        if (first > last) {
             error(where, "field \"for\": expected [first, last] with first <= last, got " +
                              describeJson(range));
             return;
         }
+        if (last - first >= kMaxInstances) {
+            error(where, "field \"for\": " + describeJson(range) + " makes " +
+                             std::to_string(last - first + 1) + " instances, more than the " +
+                             std::to_string(kMaxInstances) + " one use may make");
+            return;
+        }
         numbered = true;
-        first = range[0].get<long long>();
-        last = range[1].get<long long>();
     }
     const nlohmann::json* each = nullptr;
     if (use.contains("each")) {
         each = &use["each"];
-        if (!each->is_array() || each->empty()) {
+        if (!each->is_array() || each->empty() ||
+            static_cast<long long>(each->size()) > kMaxInstances) {
             error(where, "field \"each\": expected a list of per-instance values, got " +
                              describeJson(*each));
             return;
@@ -350,32 +385,36 @@ void SceneBuilder::instantiate(const nlohmann::json& use, const Target& at,
     if (!ok) return;
 
     const nlohmann::json& body = m_templates[templateName];
-    for (long long n = first; n <= last; ++n) {
+    for (long long n = first; n <= last && !stopped(); ++n) {
         // The use's values may name the caller's placeholders and this instance's {n}.
-        std::map<std::string, nlohmann::json> callerValues = scope.values();
-        if (numbered) callerValues["n"] = n;
-        const Placeholders caller(scope.inTemplate() ? scope.templateName() : templateName,
-                                  callerValues);
-        std::map<std::string, nlohmann::json> values;
+        const Placeholders caller =
+            scope.forUse(templateName, numbered ? std::optional<long long>(n) : std::nullopt);
+        Placeholders::Values values;
         if (numbered) values["n"] = n;
         const std::string instanceWhere =
             numbered ? at.path + "/(template " + templateName + ", n=" + std::to_string(n) + ")"
                      : where;
         try {
-            if (with)
-                for (auto it = with->begin(); it != with->end(); ++it)
-                    values[it.key()] = caller.apply(it.value());
-            if (each) {
-                const auto& row = (*each)[static_cast<std::size_t>(n - first)];
-                for (auto it = row.begin(); it != row.end(); ++it)
-                    values[it.key()] = caller.apply(it.value());
-            }
+            m_budget.charge(1);
+            auto take = [&](const nlohmann::json& params, const char* field) {
+                for (auto it = params.begin(); it != params.end(); ++it) {
+                    nlohmann::json value = caller.apply(it.value());
+                    // Values passed down through nested templates must stay as shallow as a file.
+                    if (nestingDepth(value) > kMaxJsonDepth)
+                        throw FieldError("field " + quoted(field) + ": " + quoted(it.key()) +
+                                         " is nested deeper than " + std::to_string(kMaxJsonDepth) +
+                                         " levels");
+                    values[it.key()] = std::move(value);
+                }
+            };
+            if (with) take(*with, "with");
+            if (each) take((*each)[static_cast<std::size_t>(n - first)], "each");
         } catch (const FieldError& e) {
             error(instanceWhere, e.what());
             continue;
         }
-        buildObject(body, {at.parent, at.path, at.depth + 1},
-                    Placeholders(templateName, std::move(values)), 0);
+        buildObject(body, {at.parent, at.path, at.depth + 1, at.objectDepth},
+                    Placeholders(templateName, std::move(values), &m_budget), 0);
     }
 }
 

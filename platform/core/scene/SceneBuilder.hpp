@@ -48,6 +48,7 @@ private:
         GameObject* parent;
         std::string path;  // the parent's path, "objects" for the roots
         int depth;         // templates inside templates
+        int objectDepth;   // the objects above, the parent included
     };
 
     void buildList(const nlohmann::json& list, const Target& at, const Placeholders& scope);
@@ -62,6 +63,8 @@ private:
     [[nodiscard]] GameObject* lookup(const nlohmann::json& ref, std::string& why) const;
 
     void error(const std::string& where, const std::string& what);
+    // Once the scene is too large, nothing more of it is built.
+    [[nodiscard]] bool stopped() const { return m_full || m_budget.exhausted(); }
     [[noreturn]] void fail();
 
     Core& m_core;
@@ -77,6 +80,8 @@ private:
     std::size_t m_droppedErrors = 0;
     std::string m_fieldWhere;  // set while a field is read, for deferred references
     std::string m_fieldDetail;
+    ExpansionBudget m_budget;
+    bool m_full = false;
 };
 
 }  // namespace cc::scene
