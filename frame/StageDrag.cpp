@@ -1,5 +1,6 @@
 #include "frame/StageDrag.hpp"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -86,23 +87,29 @@ std::optional<cc::TweenHandle> StageDrag::placeOnShadow() {
     if (!m_rules.placementCounter || !m_rules.cheer)
         throw std::logic_error(typeName() + " has no placement counter or cheer in its rules");
 
+    // Everything the placement touches is looked up before anything changes,
+    // and the tick also while its checklist is still hidden: a placement is
+    // never left half done, counted but not snapped.
+    auto& shadowSprite = shadow.component<cc::SpriteRenderer>();
+    auto& tick = tickOf(*n);
+    cc::GameObject& controller = find(m_rules.controllerObject);
+    cc::GameObject& sparkle = find(m_rules.sparkle);
+
     int& counter = *m_rules.placementCounter;
     ++counter;
     log("On Table" + std::to_string(counter));
 
-    auto& shadowSprite = shadow.component<cc::SpriteRenderer>();
     shadowSprite.setEnabled(false);
-    find(cc::numbered("tick", *n)).component<cc::Image>().setEnabled(true);
+    tick.setEnabled(true);
 
     object().component<cc::SpriteRenderer>().sortingOrder =
         m_rules.placedSorting == PlacedSorting::CounterPlusSix ? counter + 6
                                                                : shadowSprite.sortingOrder;
 
-    m_rules.cheer(find(m_rules.controllerObject));
+    m_rules.cheer(controller);
     cc::playSound(core(), "DropSound2");
 
     const cc::Vec3 target = shadow.position();
-    cc::GameObject& sparkle = find(m_rules.sparkle);
     sparkle.setPosition({target.x, target.y + 0.3f, 0});
     sparkle.component<cc::ParticleEffect>().play();
 
@@ -112,6 +119,21 @@ std::optional<cc::TweenHandle> StageDrag::placeOnShadow() {
 
     removeSelfAndCollider();
     return turn;
+}
+
+cc::Image& StageDrag::tickOf(int n) const {
+    const std::string name = cc::numbered("tick", n);
+    if (cc::GameObject* shown = core().graph().find(name)) return shown->component<cc::Image>();
+    const std::function<cc::GameObject*(cc::GameObject&)> under =
+        [&](cc::GameObject& o) -> cc::GameObject* {
+        if (o.name() == name && !o.destroyed()) return &o;
+        for (cc::GameObject* child : o.children())
+            if (cc::GameObject* found = under(*child)) return found;
+        return nullptr;
+    };
+    for (cc::GameObject* root : core().graph().sceneRoots())
+        if (cc::GameObject* hidden = under(*root)) return hidden->component<cc::Image>();
+    throw cc::MissingObject::named(name);
 }
 
 void StageDrag::removeSelfAndCollider() {

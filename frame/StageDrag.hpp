@@ -6,6 +6,10 @@
 #include "frame/StageDragRules.hpp"
 #include "platform/tween/TweenHandle.hpp"
 
+namespace cc {
+class Image;
+}
+
 namespace game {
 
 // The frame of the four stage drag components: remembers where the object
@@ -53,6 +57,7 @@ protected:
     void removeSelfAndCollider();
 
 private:
+    [[nodiscard]] cc::Image& tickOf(int n) const;
     void pickUpPrelude();
     void liftPiece();
     void dropPiece();

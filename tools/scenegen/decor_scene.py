@@ -329,7 +329,9 @@ def hand_clip(points):
 
 
 def hand_controller():
-    states = [{"name": "S4 Hand Anim", "clip": "decor/hand_rest", "loop": False}]
+    # A drop that fails before the first hint asks for the hint of step 0: the rest.
+    states = [{"name": "S4 Hand Anim", "clip": "decor/hand_rest", "loop": False},
+              {"name": "S4 Hand Anim0", "clip": "decor/hand_rest", "loop": False}]
     states += [{"name": f"S4 Hand Anim{n}", "clip": f"decor/hand_step{n}", "loop": True} for n in range(1, 8)]
     return {"defaultState": "S4 Hand Anim", "states": states}
 

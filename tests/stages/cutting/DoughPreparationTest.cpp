@@ -127,6 +127,22 @@ TEST_F(Items, AnItemLandsOnlyOnItsOwnShadow) {
     EXPECT_TRUE(engine.find("tick2").component<cc::Image>().enabled());
 }
 
+// A child quick enough to place an item before its checklist shows: the
+// item lands whole and its tick is there when the checklist comes.
+TEST_F(Items, AnItemPlacedBeforeTheChecklistShowsLandsWhole) {
+    cc::GameObject& bar = engine.graph().create("Checklist");
+    engine.find("tick2").setParent(&bar);
+    bar.setActive(false);
+    place(2, shadow(2));
+    EXPECT_EQ(Stage::ObjectCount, 1);
+    EXPECT_FALSE(hasDrag("Obj2"));
+    seconds(0.6);
+    EXPECT_LT(cc::distance(engine.find("Obj2").position(), shadow(2)), 1e-3f);
+    bar.setActive(true);
+    EXPECT_TRUE(engine.find("tick2").component<cc::Image>().enabled());
+    EXPECT_EQ(errors(), 0);
+}
+
 TEST_F(Items, TheSixthLandingStartsTheTableWorkOnce) {
     for (int n = 1; n <= 5; ++n) place(n, shadow(n));
     place(6, shadow(6));  // while the fifth is still turning
