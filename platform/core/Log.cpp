@@ -56,7 +56,7 @@ void Log::write(std::string_view raw, bool error) {
     if (m_echo) {
         if (error)
             std::cerr << "error: " << text << '\n';
-        else
+        else if (m_echoInfo)
             std::cout << text << '\n';
     }
     if (m_file.is_open()) {

@@ -30,6 +30,8 @@ public:
     // The copy stopped because the file could not be written (a full disk).
     [[nodiscard]] bool copyFailed() const;
     void setEcho(bool echo) { m_echo = echo; }
+    // Errors still reach the terminal; the plain lines only when asked for.
+    void setEchoInfo(bool echo) { m_echoInfo = echo; }
     // From now on keeps in memory only lines whose text is one of `texts`
     // (none if it is empty); lines kept so far stay. Positions and counts
     // below are of kept lines.
@@ -56,6 +58,7 @@ private:
     std::string m_copyPath;
     bool m_copyFailed = false;
     bool m_echo = true;
+    bool m_echoInfo = true;
 };
 
 }  // namespace cc

@@ -95,7 +95,7 @@ std::optional<int> startUp(Engine& engine, const Options& options,
 // back end headless, with the real clips' lengths so waits match.
 void startAudio(Engine& engine, const Options& options) {
     const std::string sounds = soundsDirectory(DataDirectory(options.dataDir));
-    if (!options.headless) {
+    if (!options.headless && !options.mute) {
         if (auto mixer = openSdlAudio(engine.core(), sounds))
             engine.audio().setBackend(std::move(mixer));
     }
@@ -198,6 +198,9 @@ int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
         registry.add<DragProbe>();
         registerTypes(registry);
     });
+    // A player in a window sees nothing on the terminal unless something is
+    // wrong; a headless run or a script shows what it checks.
+    if (!options.headless && !options.script && !options.verbose) engine.log().setEchoInfo(false);
     engine.render().pictures().setDecoder(std::make_unique<SdlPictureDecoder>());
     // Made after the engine so that it goes first: its worker threads write to the engine's log.
     analytics::StandInSettings analyticsSettings;

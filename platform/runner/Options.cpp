@@ -40,6 +40,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.fullscreen = true;
         } else if (a == "--mute") {
             o.mute = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--scene") {
             o.scene = sceneOption(value());
         } else if (a == "--script") {
@@ -85,7 +87,10 @@ std::string usage() {
                        (JSON lines); nothing is sent anywhere
   --window WxH         window size (default 1200x800)
   --fullscreen         start in fullscreen (F11 or Alt+Enter toggles)
-  --mute               no sound
+  --mute               no sound (no sound device is opened)
+  --verbose            every log line on the terminal when playing in a window
+                       (a window shows only errors; --headless and scripts
+                       show every line)
   --data DIR           where scenes/ and assets/ are (default: found at run time)
   --version            the version of the game
   --help               this text

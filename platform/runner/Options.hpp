@@ -14,6 +14,7 @@ struct Options {
     bool version = false;
     bool fullscreen = false;
     bool mute = false;
+    bool verbose = false;
     std::optional<std::string> scene;  // a build-list name, an index, or a .json file
     std::optional<std::string> script;
     std::optional<std::string> logFile;

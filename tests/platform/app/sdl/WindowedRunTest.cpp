@@ -58,4 +58,17 @@ TEST(WindowedRun, SecondsEndAWindowedRunAndTheFirstFrameIsReported) {
     EXPECT_EQ(r.err.rfind("first frame presented after ", 0), 0u) << r.err;
 }
 
+// A player's window keeps the terminal quiet: the log's plain lines only
+// with --verbose, errors always.
+TEST(WindowedRun, APlayersWindowPrintsNothingUnlessVerbose) {
+    const std::string env = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy";
+    const GameRun quiet = runWindowed(env, "--scene MainMenu --seconds 1");
+    EXPECT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(quiet.out, "");
+    EXPECT_EQ(quiet.err, "");
+    const GameRun verbose = runWindowed(env, "--scene MainMenu --seconds 1 --verbose");
+    EXPECT_EQ(verbose.status, 0) << verbose.err;
+    EXPECT_NE(verbose.out, "");
+}
+
 }  // namespace
