@@ -12,6 +12,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 import house_scene as built  # noqa: E402
 import shared_pieces as shared  # noqa: E402
+sprite_object, box, animator = shared.sprite_object, shared.box, shared.animator
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SHADOW_TINT = "#3B2A1A59"     # a target: the object's own outline in a translucent dark tint
@@ -77,41 +78,10 @@ def use(template, rows):
     return {"template": template, "for": [1, len(rows)], "each": rows}
 
 
-def sprite_object(name, sprite, at, order, rotation=0, scale=None, extra=(), children=(),
-                  active=True, enabled=True, color=None, tag=None):
-    renderer = {"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": order}
-    if not enabled:
-        renderer["enabled"] = False
-    if color:
-        renderer["color"] = color
-    o = {"name": name, "position": at, "components": [renderer] + list(extra)}
-    if tag:
-        o["tag"] = tag
-    if not active:
-        o["active"] = False
-    if rotation:
-        o["rotation"] = rotation
-    if scale is not None:
-        o["scale"] = scale
-    if children:
-        o["children"] = list(children)
-    return o
 
 
-def box(w, h, enabled=True, trigger=False):
-    c = {"type": "BoxCollider2D", "size": [w, h]}
-    if trigger:
-        c["isTrigger"] = True
-    if not enabled:
-        c["enabled"] = False
-    return c
 
 
-def animator(controller, enabled=False):
-    a = {"type": "Animator", "controller": controller}
-    if not enabled:
-        a["enabled"] = False
-    return a
 
 
 def finger_box(w, h, scale, least=1.6):

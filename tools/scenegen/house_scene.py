@@ -11,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import shared_pieces as shared  # noqa: E402
+use, sprite, animator = shared.use, shared.sprite_object, shared.animator
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SHADOW_TINT = "#3B2A1A59"
@@ -94,38 +95,8 @@ def k(t, v):
     return {"time": round(t, 3), "value": v}
 
 
-def sprite(name, spr, at, order, enabled=True, color=None, scale=None, rotation=0, extra=(),
-           children=(), active=True, draw_size=None):
-    r = {"type": "SpriteRenderer", "sprite": spr, "sortingOrder": order}
-    if not enabled:
-        r["enabled"] = False
-    if color:
-        r["color"] = color
-    if draw_size:
-        r["drawSize"] = draw_size
-    o = {"name": name, "position": at, "components": [r] + list(extra)}
-    if scale is not None:
-        o["scale"] = scale
-    if rotation:
-        o["rotation"] = rotation
-    if not active:
-        o["active"] = False
-    if children:
-        o["children"] = list(children)
-    return o
 
 
-def animator(controller, enabled=False):
-    a = {"type": "Animator", "controller": controller}
-    if not enabled:
-        a["enabled"] = False
-    return a
-
-
-def use(template, rows):
-    first = rows[0]["n"]
-    return {"template": template, "for": [first, first + len(rows) - 1],
-            "each": [{key: v for key, v in r.items() if key != "n"} for r in rows]}
 
 
 def templates():

@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import shared_pieces as shared  # noqa: E402
+use, sprite_object, box, animator = shared.use, shared.sprite_object, shared.box, shared.animator
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SHADOW_TINT = "#3B2A1A59"  # the item's own outline in a translucent dark tint
@@ -95,12 +96,6 @@ def item_row(n, item, stand, scale, spot, spot_rotation, shown=True):
             "box": [box, box], "spot": spot, "spotRotation": spot_rotation, "spotScale": 1, "shown": shown}
 
 
-def use(template, rows):
-    """One template use for rows numbered n, n + 1, ...: the numbers go into "for"."""
-    first = rows[0]["n"]
-    assert [r["n"] for r in rows] == list(range(first, first + len(rows)))
-    return {"template": template, "for": [first, first + len(rows) - 1],
-            "each": [{k: v for k, v in r.items() if k != "n"} for r in rows]}
 
 
 def templates(with_drag):
@@ -178,39 +173,10 @@ def tinted(name, sprite, at, rotation=0, order=1, enabled=False, scale=None):
     return o
 
 
-def sprite_object(name, sprite, at, order, rotation=0, scale=None, extra=(), children=(),
-                  active=True, enabled=True, color=None):
-    renderer = {"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": order}
-    if not enabled:
-        renderer["enabled"] = False
-    if color:
-        renderer["color"] = color
-    o = {"name": name, "position": at, "components": [renderer] + list(extra)}
-    if not active:
-        o["active"] = False
-    if rotation:
-        o["rotation"] = rotation
-    if scale is not None:
-        o["scale"] = scale
-    if children:
-        o["children"] = list(children)
-    return o
 
 
-def box(w, h, enabled=True, offset=None):
-    c = {"type": "BoxCollider2D", "size": [w, h]}
-    if offset:
-        c["offset"] = offset
-    if not enabled:
-        c["enabled"] = False
-    return c
 
 
-def animator(controller, enabled=False):
-    a = {"type": "Animator", "controller": controller}
-    if not enabled:
-        a["enabled"] = False
-    return a
 
 
 def controller(variant, **fields):

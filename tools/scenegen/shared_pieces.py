@@ -114,6 +114,57 @@ def music():
                             "volume": 0.45}]}
 
 
+def sprite_object(name, sprite, at, order, rotation=0, scale=None, extra=(), children=(),
+                  active=True, enabled=True, color=None, tag=None, draw_size=None):
+    """An object drawn by a sprite renderer, with only the keys that differ
+    from the defaults."""
+    renderer = {"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": order}
+    if not enabled:
+        renderer["enabled"] = False
+    if color:
+        renderer["color"] = color
+    if draw_size:
+        renderer["drawSize"] = draw_size
+    o = {"name": name, "position": at, "components": [renderer] + list(extra)}
+    if tag:
+        o["tag"] = tag
+    if not active:
+        o["active"] = False
+    if rotation:
+        o["rotation"] = rotation
+    if scale is not None:
+        o["scale"] = scale
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def box(w, h, enabled=True, offset=None, trigger=False):
+    c = {"type": "BoxCollider2D", "size": [w, h]}
+    if offset:
+        c["offset"] = offset
+    if trigger:
+        c["isTrigger"] = True
+    if not enabled:
+        c["enabled"] = False
+    return c
+
+
+def animator(controller, enabled=False):
+    a = {"type": "Animator", "controller": controller}
+    if not enabled:
+        a["enabled"] = False
+    return a
+
+
+def use(template, rows):
+    """One template use for rows numbered n, n + 1, ...: the numbers go into "for"."""
+    first = rows[0]["n"]
+    assert [r["n"] for r in rows] == list(range(first, first + len(rows)))
+    return {"template": template, "for": [first, first + len(rows) - 1],
+            "each": [{k: v for k, v in r.items() if k != "n"} for r in rows]}
+
+
 def write_or_check(root, files, generator):
     """Writes the generated files, or with --check only says which are stale
     (exit status 1): the tests keep the committed files in step."""
