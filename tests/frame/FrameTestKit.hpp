@@ -1,15 +1,21 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "frame/GameManager.hpp"
 #include "frame/_0MainScipt.hpp"
 #include "game/GameTypes.hpp"
 #include "platform/app/App.hpp"
+#include "platform/audio/AudioSource.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/render/RenderModel.hpp"
+#include "platform/render/anim/AnimationLibrary.hpp"
+#include "platform/render/anim/Animator.hpp"
 #include "tests/game/FreshGameState.hpp"
 
 namespace frameTest {
@@ -48,6 +54,22 @@ public:
     }
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.step();
+    }
+    void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
+
+    // What stage fixtures build their small scenes from.
+    cc::Animator& animated(cc::GameObject& o, const char* controller) {
+        auto& a = o.add<cc::Animator>();
+        a.controller = controller;
+        return a;
+    }
+    void sound(const std::string& name) {
+        engine.graph().create(name).add<cc::AudioSource>().clip = name;
+    }
+    void controllerOf(const std::string& name, const char* json) {
+        engine.render().animations().addController(
+            name, std::make_shared<cc::AnimatorController>(
+                      cc::parseController(nlohmann::json::parse(json))));
     }
     [[nodiscard]] const std::string& scene() { return engine.scenes().activeSceneName(); }
 

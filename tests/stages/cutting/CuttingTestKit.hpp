@@ -100,11 +100,6 @@ public:
         o.add<cc::BoxCollider>().size = {size.x, size.y, 2};
         return o;
     }
-    cc::Animator& animated(cc::GameObject& o, const char* controller) {
-        auto& a = o.add<cc::Animator>();
-        a.controller = controller;
-        return a;
-    }
 
     // Presses the object where it stands, then carries it so that it stands
     // exactly at `at`: the pointer rests at the world origin and the offset
@@ -145,7 +140,6 @@ public:
         for (const auto& l : engine.log().lines()) n += l.error;
         return n;
     }
-    void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
 
     // Inactive until the knife has cut, as in the scene.
     [[nodiscard]] cc::GameObject& pieces() { return *m_pieces; }
@@ -153,15 +147,6 @@ public:
 private:
     cc::GameObject* m_bar = nullptr;
     cc::GameObject* m_pieces = nullptr;
-
-    void sound(const std::string& name) {
-        engine.graph().create(name).add<cc::AudioSource>().clip = name;
-    }
-    void controllerOf(const std::string& name, const char* json) {
-        engine.render().animations().addController(
-            name, std::make_shared<cc::AnimatorController>(
-                      cc::parseController(nlohmann::json::parse(json))));
-    }
 };
 
 }  // namespace cuttingTest

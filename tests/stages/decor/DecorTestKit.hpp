@@ -160,11 +160,6 @@ public:
         c.size = size;
         return c;
     }
-    cc::Animator& animated(cc::GameObject& o, const char* controller) {
-        auto& a = o.add<cc::Animator>();
-        a.controller = controller;
-        return a;
-    }
 
     cc::GameObject& at(const std::string& name) { return engine.find(name); }
     // Found also while inactive.
@@ -200,20 +195,10 @@ public:
         press(where(name));
         moveTo(to);
     }
-    void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
 
 private:
     cc::ObjectRef m_popUp, m_bar;
     std::vector<cc::ObjectRef> m_onTable;
-
-    void sound(const std::string& name) {
-        engine.graph().create(name).add<cc::AudioSource>().clip = name;
-    }
-    void controllerOf(const std::string& name, const char* json) {
-        engine.render().animations().addController(
-            name, std::make_shared<cc::AnimatorController>(
-                      cc::parseController(nlohmann::json::parse(json))));
-    }
 };
 
 }  // namespace decorTest

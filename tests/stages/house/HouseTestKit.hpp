@@ -161,11 +161,6 @@ public:
         sprite.setEnabled(spriteEnabled);
         return o;
     }
-    cc::Animator& animated(cc::GameObject& o, const char* controller) {
-        auto& a = o.add<cc::Animator>();
-        a.controller = controller;
-        return a;
-    }
 
     // Carries the object from where it is to the point and holds it there.
     void carry(const std::string& name, cc::Vec3 to) {
@@ -209,17 +204,6 @@ public:
     }
     [[nodiscard]] int count(const std::string& line) {
         return static_cast<int>(engine.log().count(line));
-    }
-    void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
-
-private:
-    void sound(const std::string& name) {
-        engine.graph().create(name).add<cc::AudioSource>().clip = name;
-    }
-    void controllerOf(const std::string& name, const char* json) {
-        engine.render().animations().addController(
-            name, std::make_shared<cc::AnimatorController>(
-                      cc::parseController(nlohmann::json::parse(json))));
     }
 };
 

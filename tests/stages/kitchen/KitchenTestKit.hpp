@@ -85,11 +85,6 @@ public:
         sprite.setEnabled(spriteEnabled);
         return o;
     }
-    cc::Animator& animated(cc::GameObject& o, const char* controller) {
-        auto& a = o.add<cc::Animator>();
-        a.controller = controller;
-        return a;
-    }
     // A hint "IngInd" + n, hidden until its step.
     void hint(int n) {
         animated(thing(cc::numbered("IngInd", n), {0, 4.5f}, false), "states").setEnabled(false);
@@ -136,18 +131,8 @@ public:
             .component<cc::Animator>()
             .getBool("IsOpen");
     }
-    void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
 
 private:
-    void sound(const std::string& name) {
-        engine.graph().create(name).add<cc::AudioSource>().clip = name;
-    }
-    void controllerOf(const std::string& name, const char* json) {
-        engine.render().animations().addController(
-            name, std::make_shared<cc::AnimatorController>(
-                      cc::parseController(nlohmann::json::parse(json))));
-    }
-
     std::function<void(game::_1KitchenSceen&)> m_beforeStart;
 };
 
