@@ -1,5 +1,6 @@
 #include "stages/decor/S4_DecorDrag.hpp"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -148,25 +149,13 @@ void S4_DecorDrag::placeTube() {
 void S4_DecorDrag::placeWindow(int n) {
     cc::Engine& e = engine();
     cc::GameObject& target = find(cc::numbered("WindowShadow", n));
-    auto& targetSprite = sprite(target);
-    targetSprite.setEnabled(false);
-    sprite(object()).sortingOrder = targetSprite.sortingOrder;
-    Stage::on(e).CheerSound();
-    cc::playSound(core(), "DropSound3");
-    burst(e, "Show2");
-    e.tweens().scale(object(), target.localScale(), 0.2f).ease(cc::Ease::Linear);
-    e.tweens().jump(object(), target.position(), kJumpPower, 1, kSnapTime).ease(cc::Ease::Linear);
-    e.tweens()
-        .rotate(object(), target.rotation(), kSnapTime)
-        .ease(cc::Ease::Linear)
-        .onComplete([&e] {
-            e.find(cc::numbered("Window", Stage::WindowCount)).setParent(nullptr);
-            if (Stage::WindowCount == 2)
-                Stage::on(e).StartDecoration();
-            else
-                Stage::on(e).WindowDragAdd();
-        });
-    removeSelfAndCollider();
+    snapOnto(target, true, [&e] {
+        e.find(cc::numbered("Window", Stage::WindowCount)).setParent(nullptr);
+        if (Stage::WindowCount == 2)
+            Stage::on(e).StartDecoration();
+        else
+            Stage::on(e).WindowDragAdd();
+    });
 }
 
 void S4_DecorDrag::placeItem() {
@@ -186,23 +175,31 @@ void S4_DecorDrag::placeCone(int n) {
     cc::Engine& e = engine();
     cc::GameObject& target = find(cc::numbered("ConeShadow", n));
     log("On House Cone" + std::to_string(Stage::ConeStickCount));
+    snapOnto(target, false, [&e] {
+        e.find(cc::numbered("cone", Stage::ConeStickCount)).setParent(nullptr);
+        if (Stage::ConeStickCount == 4)
+            Stage::on(e).DecorsDragAdd();
+        else
+            Stage::on(e).ConeStickDrag();
+    });
+}
+
+// A window or a cone onto its place on the house: it takes the place's order
+// (and, for a window, its scale), cheers, and runs `then` when it has turned.
+void S4_DecorDrag::snapOnto(cc::GameObject& target, bool takeScale, std::function<void()> then) {
+    cc::Engine& e = engine();
     auto& targetSprite = sprite(target);
     targetSprite.setEnabled(false);
     sprite(object()).sortingOrder = targetSprite.sortingOrder;
     Stage::on(e).CheerSound();
     cc::playSound(core(), "DropSound3");
     burst(e, "Show2");
+    if (takeScale) e.tweens().scale(object(), target.localScale(), 0.2f).ease(cc::Ease::Linear);
     e.tweens().jump(object(), target.position(), kJumpPower, 1, kSnapTime).ease(cc::Ease::Linear);
     e.tweens()
         .rotate(object(), target.rotation(), kSnapTime)
         .ease(cc::Ease::Linear)
-        .onComplete([&e] {
-            e.find(cc::numbered("cone", Stage::ConeStickCount)).setParent(nullptr);
-            if (Stage::ConeStickCount == 4)
-                Stage::on(e).DecorsDragAdd();
-            else
-                Stage::on(e).ConeStickDrag();
-        });
+        .onComplete(std::move(then));
     removeSelfAndCollider();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "frame/StageDrag.hpp"
@@ -28,6 +29,7 @@ private:
     void placeWindow(int n);
     void placeItem();
     void placeCone(int n);
+    void snapOnto(cc::GameObject& target, bool takeScale, std::function<void()> then);
     // A window, a cone or a decoration let go away from its target goes home.
     void sendBack(std::string_view target, float scaleTime);
 };
