@@ -1,20 +1,11 @@
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "bench/AllocationCounter.hpp"
-#include "game/GameTypes.hpp"
-#include "game/ProcessState.hpp"
-#include "platform/ads/sdl/AdLayerDrawer.hpp"
+#include "bench/DrawnGame.hpp"
 #include "platform/core/SceneManager.hpp"
-#include "platform/engine/Engine.hpp"
-#include "platform/render/RenderModel.hpp"
-#include "platform/render/sdl/PictureDecoder.hpp"
-#include "platform/render/sdl/Screenshot.hpp"
 
 namespace {
 
@@ -44,31 +35,12 @@ const std::vector<SceneVisit>& visits() {
 // sprite size to be cached.
 constexpr int kWarmUpFrames = 8 * 60;
 
-// The source tree is the build directory's parent; CC_SOURCE_DIR overrides it.
-std::filesystem::path sourceDir() {
-    if (const char* s = std::getenv("CC_SOURCE_DIR")) return s;
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
-
 // Heap allocations per steady frame of a real scene: the engine's step and
 // the drawer drawing it on a software renderer, as the headless runner does.
 void BM_SceneFrame(benchmark::State& state, const SceneVisit& visit) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    SDL_Init(0);
-    game::resetProcessState();
-    cc::Engine engine(game::registerGameTypes);
-    engine.log().setEcho(false);
-    engine.render().pictures().setDecoder(std::make_unique<cc::SdlPictureDecoder>());
-    engine.useDataDirectory(cc::DataDirectory(sourceDir().string()));
-    engine.scenes().loadBuildList(engine.dataDirectory().buildList());
-    cc::HeadlessCanvas canvas(engine.core());
-    canvas.setDrawerSetup(
-        [&engine](cc::FrameDrawer& drawer) { cc::ads::attachAdLayer(drawer, engine.core()); });
-    auto frame = [&] {
-        engine.step();
-        return canvas.render();
-    };
+    bench::DrawnGame game;
+    cc::Engine& engine = game.engine;
+    const auto frame = [&game] { return game.frame(); };
     for (const char* scene : visit.path) {
         if (!engine.scenes().loadNow(std::string_view(scene))) {
             state.SkipWithError("a scene of the path does not load");

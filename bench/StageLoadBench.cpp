@@ -1,28 +1,14 @@
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "bench/DrawnGame.hpp"
 #include "frame/GameManager.hpp"
-#include "game/GameTypes.hpp"
-#include "game/ProcessState.hpp"
-#include "platform/ads/sdl/AdLayerDrawer.hpp"
 #include "platform/core/SceneManager.hpp"
-#include "platform/engine/Engine.hpp"
-#include "platform/render/RenderModel.hpp"
-#include "platform/render/sdl/PictureDecoder.hpp"
-#include "platform/render/sdl/Screenshot.hpp"
 
 namespace {
-
-std::filesystem::path sourceDir() {
-    if (const char* s = std::getenv("CC_SOURCE_DIR")) return s;
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
 
 // The longest main-loop stall around going into a stage scene: the frame in
 // which the scene is loaded and the second after it, each an engine step and
@@ -31,26 +17,13 @@ std::filesystem::path sourceDir() {
 // its five seconds, as a player sees it; warm: the stage was visited before
 // in the same process, as on a second play.
 void BM_StageLoadStall(benchmark::State& state, const char* stage, bool warm) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    SDL_Init(0);
     double longestMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        game::resetProcessState();
-        cc::Engine engine(game::registerGameTypes);
-        engine.log().setEcho(false);
-        engine.render().pictures().setDecoder(std::make_unique<cc::SdlPictureDecoder>());
-        engine.useDataDirectory(cc::DataDirectory(sourceDir().string()));
-        engine.scenes().loadBuildList(engine.dataDirectory().buildList());
-        cc::HeadlessCanvas canvas(engine.core());
-        canvas.setDrawerSetup(
-            [&engine](cc::FrameDrawer& drawer) { cc::ads::attachAdLayer(drawer, engine.core()); });
-        auto frames = [&](int n) {
-            for (int i = 0; i < n; ++i) {
-                engine.step();
-                benchmark::DoNotOptimize(canvas.render());
-            }
+        bench::DrawnGame game;
+        cc::Engine& engine = game.engine;
+        auto frames = [&game](int n) {
+            for (int i = 0; i < n; ++i) benchmark::DoNotOptimize(game.frame());
         };
         (void)engine.scenes().loadNow(std::string_view("MainMenu"));
         frames(60);
@@ -71,8 +44,7 @@ void BM_StageLoadStall(benchmark::State& state, const char* stage, bool warm) {
                 state.SkipWithError("the stage scene does not load");
                 return;
             }
-            engine.step();
-            benchmark::DoNotOptimize(canvas.render());
+            benchmark::DoNotOptimize(game.frame());
             const std::chrono::duration<double, std::milli> took =
                 std::chrono::steady_clock::now() - start;
             stall = std::max(stall, took.count());

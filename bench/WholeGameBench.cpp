@@ -1,20 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/DrawnGame.hpp"
 #include "tools/playthrough/WholeGame.hpp"
 
 namespace {
-
-// The source tree is the build directory's parent; CC_SOURCE_DIR overrides it.
-std::filesystem::path sourceDir() {
-    if (const char* s = std::getenv("CC_SOURCE_DIR")) return s;
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
 
 // The whole game as tests/playthrough/game.txt plays it, headless, as the
 // runner runs it: game seconds per wall second, and the wall time of the run
@@ -23,7 +16,7 @@ void BM_WholeGame(benchmark::State& state) {
     double gameSeconds = 0, wallSeconds = 0;
     for (auto _ : state) {
         const cc::playthrough::WholeGameRun run =
-            cc::playthrough::playWholeGame(sourceDir().string());
+            cc::playthrough::playWholeGame(bench::sourceDir().string());
         if (!run.finished) {
             state.SkipWithError(run.failure.c_str());
             return;
