@@ -11,6 +11,7 @@
 #include "platform/app/Input.hpp"
 #include "platform/app/sdl/SdlUrlOpener.hpp"
 #include "platform/app/sdl/Window.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/render/sdl/RasterDiskCache.hpp"
 #include "platform/render/sdl/Screenshot.hpp"
@@ -67,6 +68,8 @@ HostFrame WindowHost::beginFrame() {
                 break;
         }
     }
+    // Out of sight, out of hearing: the music waits for the player to come back.
+    m_engine.audio().setPaused(m_window.minimised());
     if (m_window.minimised()) {
         // Paused: the time away is neither game time nor a long frame.
         m_events.releaseAll();
