@@ -129,17 +129,6 @@ StandInFirstNetwork::~StandInFirstNetwork() {
     joinInitialisation();
 }
 
-void StandInFirstNetwork::initialise(std::function<void(const InitStatus&)> done) {
-    joinInitialisation();
-    m_initThread = std::thread([done = std::move(done)] {
-        if (done) done(InitStatus{true, "ready"});
-    });
-}
-
-void StandInFirstNetwork::joinInitialisation() {
-    if (m_initThread.joinable()) m_initThread.join();
-}
-
 void StandInFirstNetwork::frame(double seconds) {
     joinInitialisation();
     m_executor.runPending();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -11,8 +12,8 @@
 namespace cc::ads {
 
 // The first network without a network: initialisation completes on a thread
-// of its own, loads fill after the configured latency (seeded), and ads show
-// on the ad layer.
+// of its own (in a page, at the next frame: ads/browser/), loads fill after the configured latency
+// (seeded), and ads show on the ad layer.
 class StandInFirstNetwork final : public FirstNetwork {
 public:
     StandInFirstNetwork(const NetworkBehaviour& behaviour, AdLayer& layer);
@@ -50,7 +51,8 @@ private:
     StandInSchedule m_schedule;
     FillDice m_dice;
     std::thread m_initThread;
-    std::shared_ptr<int> m_generation;  // a new one on cancel: older ads go quiet
+    std::function<void()> m_initPending;  // a page's: completed by the next frame
+    std::shared_ptr<int> m_generation;    // a new one on cancel: older ads go quiet
 };
 
 }  // namespace cc::ads

@@ -43,7 +43,8 @@ struct StandInSettings {
 };
 
 // An analytics SDK that sends nothing anywhere. It behaves like a real one
-// where the game can tell: the dependency check completes on a worker thread,
+// where the game can tell: the dependency check completes on a worker thread
+// (in a page without threads, on the main loop: analytics/browser/),
 // collection is off until switched on, and events handed over while it is off
 // are not collected. Each event handed over is one plain line in the engine's
 // log; collected events are kept in memory (tests read them) and, when the

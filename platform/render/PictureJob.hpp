@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -42,5 +43,9 @@ public:
     // Blocks until every job started so far is ready for takeFinished().
     virtual void finishStarted() {}
 };
+
+// The form this build decodes with: a worker thread on the desktop, the main
+// loop in the browser. The decoder must outlive it.
+[[nodiscard]] std::unique_ptr<PictureDecoding> makePictureDecoding(PictureDecoder& decoder);
 
 }  // namespace cc

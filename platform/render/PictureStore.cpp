@@ -2,7 +2,6 @@
 
 #include "platform/core/Timeline.hpp"
 #include "platform/render/PictureJob.hpp"
-#include "platform/render/ThreadedPictureDecoding.hpp"
 
 namespace cc {
 
@@ -59,7 +58,7 @@ std::shared_ptr<PictureJob> PictureStore::loadLater(std::string bytes,
     }
     job->header = *check.header;
     job->bytes = std::move(bytes);
-    if (!m_decoding) m_decoding = std::make_unique<ThreadedPictureDecoding>(*m_decoder);
+    if (!m_decoding) m_decoding = makePictureDecoding(*m_decoder);
     m_decoding->start(job);
     return job;
 }

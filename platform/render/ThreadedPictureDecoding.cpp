@@ -67,4 +67,8 @@ void ThreadedPictureDecoding::work() {
     m_decoded.notify_all();
 }
 
+std::unique_ptr<PictureDecoding> makePictureDecoding(PictureDecoder& decoder) {
+    return std::make_unique<ThreadedPictureDecoding>(decoder);
+}
+
 }  // namespace cc

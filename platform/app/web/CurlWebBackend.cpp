@@ -226,3 +226,11 @@ void CurlWebBackend::run() {
 }
 
 }  // namespace cc
+
+namespace cc {
+
+std::unique_ptr<WebBackend> makeWebBackend() {
+    return std::make_unique<CurlWebBackend>();
+}
+
+}  // namespace cc

@@ -28,4 +28,9 @@ public:
     virtual void finishStarted() {}
 };
 
+// The form this build fetches with: libcurl on a worker thread on the
+// desktop, the browser's fetch in a page. Throws std::runtime_error when it
+// cannot be set up.
+[[nodiscard]] std::unique_ptr<WebBackend> makeWebBackend();
+
 }  // namespace cc

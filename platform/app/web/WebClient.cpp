@@ -2,7 +2,6 @@
 
 #include "platform/app/App.hpp"
 #include "platform/app/UrlCheck.hpp"
-#include "platform/app/web/CurlWebBackend.hpp"
 #include "platform/core/Core.hpp"
 
 namespace cc {
@@ -53,7 +52,7 @@ std::shared_ptr<WebJob> WebClient::request(std::string url, WebBody body) {
         m_failedEarly.push_back(job);
         return job;
     }
-    if (!m_backend) m_backend = std::make_unique<CurlWebBackend>();
+    if (!m_backend) m_backend = makeWebBackend();
     ++m_sent;
     m_backend->start(job);
     return job;
