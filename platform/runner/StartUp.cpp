@@ -1,0 +1,66 @@
+#include "platform/runner/StartUp.hpp"
+
+#include <iostream>
+#include <set>
+#include <string>
+
+#include "platform/core/DataDirectory.hpp"
+#include "platform/core/SceneLoader.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/engine/Engine.hpp"
+#include "platform/runner/DecimalNumber.hpp"
+#include "platform/runner/Options.hpp"
+#include "platform/runner/Script.hpp"
+#include "platform/runner/ScriptPlayer.hpp"
+
+namespace cc {
+
+namespace {
+
+bool startScene(Engine& engine, const Options& options) {
+    SceneManager& scenes = engine.scenes();
+    if (!options.scene) return scenes.loadStart();
+    const std::string& s = *options.scene;
+    if (s.size() > 5 && s.compare(s.size() - 5, 5, ".json") == 0) return scenes.loadFileNow(s);
+    if (const std::optional<int> index = parseCount(s)) return scenes.loadNow(*index);
+    return scenes.loadNow(std::string_view(s));
+}
+
+}  // namespace
+
+std::optional<int> startUp(Engine& engine, const Options& options,
+                           std::unique_ptr<ScriptPlayer>& player) {
+    if (options.logFile) {
+        try {
+            engine.log().copyTo(*options.logFile);
+        } catch (const std::exception& e) {
+            std::cerr << "cookie-cottage: " << e.what() << '\n';
+            return 2;
+        }
+    }
+    engine.useDataDirectory(DataDirectory(options.dataDir));
+    try {
+        engine.scenes().loadBuildList(engine.dataDirectory().buildList());
+    } catch (const SceneError& e) {
+        engine.log().error(e.what());
+        return 1;
+    }
+    if (options.script) {
+        try {
+            player = std::make_unique<ScriptPlayer>(engine, loadScript(*options.script),
+                                                    *options.script);
+        } catch (const ScriptError& e) {
+            std::cerr << e.what() << '\n';
+            return 1;
+        }
+    }
+    // The game's own log is its output and its file; memory keeps only what the script reads.
+    engine.log().keepOnly(player ? player->watchedLines() : std::set<std::string, std::less<>>{});
+    if (!startScene(engine, options)) {
+        std::cerr << "cookie-cottage: the first scene could not be loaded\n";
+        return 1;
+    }
+    return std::nullopt;
+}
+
+}  // namespace cc
