@@ -1,0 +1,83 @@
+# The game as a page (emcmake; tools/build-web sets it up): the same sources,
+# scenes, assets, sounds and font, with the browser's back ends
+# (platform/*/browser/) in place of the desktop's threaded ones.
+# SDL2 and its libraries come from the wasm prefix tools/build-wasm-deps makes.
+
+set(CC_HOST_SOUNDGEN "" CACHE FILEPATH "The sound generator built for this machine")
+if(NOT CC_HOST_SOUNDGEN)
+  message(FATAL_ERROR "The page needs CC_HOST_SOUNDGEN: a cc_soundgen built for this machine")
+endif()
+set(CC_SOUNDGEN_EXECUTABLE ${CC_HOST_SOUNDGEN} CACHE FILEPATH "" FORCE)
+
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_image CONFIG REQUIRED)
+find_package(SDL2_mixer CONFIG REQUIRED)
+find_package(SDL2_ttf CONFIG REQUIRED)
+
+# Exceptions are off in wasm unless asked for at compile and link.
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
+add_link_options(-fexceptions)
+
+# The engine: as on the desktop, but the forms that need a thread are the browser's.
+file(GLOB_RECURSE CC_ENGINE_SOURCES CONFIGURE_DEPENDS platform/*.cpp)
+list(FILTER CC_ENGINE_SOURCES EXCLUDE REGEX
+  "/sdl/|platform/runner/Main.cpp$|platform/app/web/Curl|ThreadedPictureDecoding.cpp$|StandInSdkChecks.cpp$|StandInFirstNetworkInit.cpp$")
+file(GLOB_RECURSE CC_BROWSER_SOURCES CONFIGURE_DEPENDS platform/*/browser/*.cpp)
+list(APPEND CC_ENGINE_SOURCES ${CC_BROWSER_SOURCES})
+list(REMOVE_DUPLICATES CC_ENGINE_SOURCES)
+file(GLOB_RECURSE CC_SDL_SOURCES CONFIGURE_DEPENDS platform/*/sdl/*.cpp)
+list(FILTER CC_SDL_SOURCES EXCLUDE REGEX "platform/runner/sdl/|AsyncMixerBackend.cpp$|QuietSoundLibrary.cpp$")
+file(GLOB_RECURSE CC_GAME_SOURCES CONFIGURE_DEPENDS
+  frame/*.cpp stages/*.cpp services/*.cpp effects/*.cpp game/GameTypes.cpp game/ProcessState.cpp)
+
+add_library(cc_page STATIC ${CC_ENGINE_SOURCES} ${CC_SDL_SOURCES} ${CC_GAME_SOURCES})
+target_include_directories(cc_page PUBLIC ${CMAKE_SOURCE_DIR})
+# The JSON headers were copied into the prefix: the host's /usr/include stays off the path.
+target_include_directories(cc_page SYSTEM PUBLIC ${CC_WASM_PREFIX}/include)
+target_compile_definitions(cc_page PRIVATE CC_VERSION="${PROJECT_VERSION}")
+target_link_libraries(cc_page PUBLIC SDL2_image::SDL2_image-static SDL2_mixer::SDL2_mixer-static
+  SDL2_ttf::SDL2_ttf-static SDL2::SDL2-static)
+
+add_subdirectory(tools/soundgen)
+find_program(CC_SOX_FOR_PAGE sox NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(CC_PAGE_SOUNDS_DIR ${CMAKE_BINARY_DIR}/page-sounds)
+add_custom_command(OUTPUT ${CC_PAGE_SOUNDS_DIR}/music.wav
+  COMMAND ${CMAKE_COMMAND} -DIN=${CC_SOUNDS_DIR} -DOUT=${CC_PAGE_SOUNDS_DIR} -DSOX=${CC_SOX_FOR_PAGE}
+    -P ${CMAKE_SOURCE_DIR}/cmake/MonoSounds.cmake
+  DEPENDS ${CC_SOUNDS_DIR}/music.wav ${CMAKE_SOURCE_DIR}/cmake/MonoSounds.cmake
+  COMMENT "Making the page's mono sounds"
+  VERBATIM)
+add_custom_target(page_sounds ALL DEPENDS ${CC_PAGE_SOUNDS_DIR}/music.wav)
+add_dependencies(page_sounds sounds)
+
+find_file(CC_FONT_FILE Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(CC_FONT_COPY ${CMAKE_SOURCE_DIR}/assets/fonts/Quicksand-Bold.ttf)
+add_custom_command(OUTPUT ${CC_FONT_COPY}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CC_FONT_FILE} ${CC_FONT_COPY}
+  DEPENDS ${CC_FONT_FILE}
+  COMMENT "Copying the font into the data directory"
+  VERBATIM)
+add_custom_target(font ALL DEPENDS ${CC_FONT_COPY})
+
+set(CC_PAGE_DIR ${CMAKE_SOURCE_DIR}/platform/runner/browser/page)
+add_executable(cookie-cottage game/main.cpp)
+target_link_libraries(cookie-cottage PRIVATE cc_page)
+add_dependencies(cookie-cottage page_sounds font)
+# The data is packed beside the page under /game, the game's data directory there.
+target_compile_definitions(cookie-cottage PRIVATE CC_SOURCE_DIR="/game")
+target_link_options(cookie-cottage PRIVATE
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFETCH=1
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CC_PAGE_DIR}/js-deps.txt
+  "SHELL:--exclude-file *.md"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/scenes@/game/scenes"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/game/assets"
+  "SHELL:--preload-file ${CC_PAGE_SOUNDS_DIR}@/game/sounds")
+set_target_properties(cookie-cottage PROPERTIES OUTPUT_NAME index SUFFIX .js)
+add_custom_command(TARGET cookie-cottage POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${CC_PAGE_DIR}/index.html $<TARGET_FILE_DIR:cookie-cottage>/index.html
+  VERBATIM)
+# The packed data is made by the link: it is made again when a file in it changes.
+file(GLOB_RECURSE CC_PAGE_DATA CONFIGURE_DEPENDS scenes/* assets/*)
+set_property(TARGET cookie-cottage APPEND PROPERTY LINK_DEPENDS ${CC_PAGE_DATA}
+  ${CC_PAGE_SOUNDS_DIR}/music.wav)

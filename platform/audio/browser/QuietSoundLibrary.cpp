@@ -1,0 +1,10 @@
+// A page has no system sound library that could speak on the terminal.
+#include "platform/audio/sdl/QuietSoundLibrary.hpp"
+
+namespace cc {
+
+QuietSoundLibrary::QuietSoundLibrary() = default;
+
+QuietSoundLibrary::~QuietSoundLibrary() = default;
+
+}  // namespace cc
