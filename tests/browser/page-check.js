@@ -1,0 +1,208 @@
+// Plays the frame script's path in the page in headless Chromium, on a
+// desktop-sized viewport with the mouse and on a phone-sized touch viewport
+// with a finger: splash, loading, tap to continue, menu (compared with the
+// desktop's picture of it), back key, the exit dialog's "no", play. The
+// console must show no error. Prints one line per check and the figures.
+// Usage: node page-check.js URL OUT_DIR (which holds the desktop's reference-*.png)
+const { chromium } = require('playwright-core');
+const { execFileSync, spawnSync } = require('child_process');
+const path = require('path');
+
+const [url, outDir] = process.argv.slice(2);
+const reference = (what) => path.join(outDir, `reference-${what}.png`);
+// The picture's places the path taps, as fractions of the 3:2 picture.
+const spots = { tapToContinue: [0.744, 0.608], no: [0.4, 0.6], yes: [0.6, 0.6], play: [0.5, 0.73] };
+const kMenuTolerance = 0.06;  // RMSE of the two menus, 0..1
+const kDialogDifference = 0.05;
+// The ads stand where the screen's corners are, not the picture's: a wider
+// page moves them against the desktop's 3:2 window.
+const kLoadingTolerance = 0.15;  // the dialog must change the picture at least this much
+
+let failures = 0;
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures += 1;
+}
+
+// RMSE between two pictures scaled to one size, 0 (same) to 1.
+function difference(a, b) {
+  const scaled = [a, b].map((file) => {
+    const out = file.replace(/\.png$/, '.480.png');
+    execFileSync('convert', [file, '-alpha', 'off', '-resize', '480x320!', out]);
+    return out;
+  });
+  // compare writes its figure on stderr, and exits 1 when the pictures differ at all.
+  const run = spawnSync('compare', ['-metric', 'RMSE', ...scaled, 'null:']);
+  const text = run.stderr.toString();
+  const m = text.match(/\(([\d.e-]+)\)/);
+  if (!m) throw new Error('compare said: ' + text);
+  return Number(m[1]);
+}
+
+class Session {
+  constructor(page, name) {
+    this.page = page;
+    this.name = name;
+    this.lines = [];
+    this.errors = [];
+    page.on('console', (m) => {
+      const text = m.text();
+      this.lines.push(text);
+      if (m.type() === 'error' || /^error: /.test(text)) this.errors.push(text);
+    });
+    page.on('pageerror', (e) => this.errors.push('page error: ' + e.message));
+  }
+
+  async waitForLine(re, seconds) {
+    const start = Date.now();
+    for (;;) {
+      if (this.lines.some((l) => re.test(l))) return true;
+      if (Date.now() - start > seconds * 1000) return false;
+      await this.page.waitForTimeout(50);
+    }
+  }
+
+  // The letterboxed 3:2 picture inside the canvas, in page pixels.
+  async picture() {
+    const box = await this.page.locator('#canvas').boundingBox();
+    const width = Math.min(box.width, box.height * 1.5);
+    const height = width / 1.5;
+    return { x: box.x + (box.width - width) / 2, y: box.y + (box.height - height) / 2, width, height };
+  }
+
+  async at([fx, fy]) {
+    const p = await this.picture();
+    return [p.x + fx * p.width, p.y + fy * p.height];
+  }
+
+  async shot(label) {
+    const file = path.join(outDir, `${this.name}-${label}.png`);
+    await this.page.screenshot({ path: file, clip: await this.picture() });
+    return file;
+  }
+}
+
+// The page's sound, which the browser lets start only with a gesture.
+function audioState(page) {
+  return page.evaluate(() => {
+    const audio = window.Module && Module.SDL2 && Module.SDL2.audioContext;
+    return audio ? audio.state : 'none';
+  });
+}
+
+async function play(browser, name, contextOptions, finger) {
+  const context = await browser.newContext(contextOptions);
+  const page = await context.newPage();
+  const s = new Session(page, name);
+  const tap = async (spot) => {
+    const [x, y] = await s.at(spots[spot]);
+    if (finger) await page.touchscreen.tap(x, y);
+    else await page.mouse.click(x, y);
+  };
+
+  await page.goto(url + '?verbose');
+  check(await s.waitForLine(/^first frame after/, 30), `${name}: the first frame is drawn`);
+  await page.waitForTimeout(500);
+  await s.shot('splash');
+  check(await s.waitForLine(/No Interstital was Loaded/, 20), `${name}: the loading screen follows the splash`);
+  await page.waitForTimeout(2600);
+  const audioBefore = await audioState(page);
+  await tap('tapToContinue');
+  check(await s.waitForLine(/Big Banner Ad Loaded/, 20), `${name}: tap to continue opens the menu`);
+  check(audioBefore !== 'running' && (await audioState(page)) === 'running',
+        `${name}: the sound starts with the first ${finger ? 'touch' : 'click'} (was ${audioBefore})`);
+  await page.waitForTimeout(1000);
+  const menu = await s.shot('menu');
+  const toDesktop = difference(menu, reference('menu'));
+  check(toDesktop <= kMenuTolerance,
+        `${name}: the menu matches the desktop's (difference ${toDesktop.toFixed(4)}, at most ${kMenuTolerance})`);
+
+  if (finger) await page.goBack();  // the browser's back, as a phone's gesture does it
+  else await page.keyboard.press('Escape');
+  await page.waitForTimeout(700);
+  const dialog = await s.shot('exit-dialog');
+  const dialogChange = difference(dialog, menu);
+  check(dialogChange >= kDialogDifference,
+        `${name}: the back key opens the exit dialog (change ${dialogChange.toFixed(4)})`);
+  await tap('no');
+  await page.waitForTimeout(700);
+  const after = await s.shot('after-no');
+  const backToMenu = difference(after, menu);
+  check(backToMenu <= kMenuTolerance, `${name}: "no" closes the dialog (difference ${backToMenu.toFixed(4)})`);
+  check(!s.lines.some((l) => /GameExitted/.test(l)), `${name}: the game did not quit on "no"`);
+
+  await tap('play');
+  await page.waitForTimeout(5000);
+  const loading = await s.shot('loading');
+  const leftMenu = difference(loading, menu);
+  const toDesktopLoading = difference(loading, reference('loading'));
+  check(leftMenu >= kDialogDifference && toDesktopLoading <= kLoadingTolerance,
+        `${name}: play leaves the menu for the game's loading screen (change ${leftMenu.toFixed(4)}, ` +
+        `difference to the desktop's ${toDesktopLoading.toFixed(4)}, at most ${kLoadingTolerance})`);
+  check(s.errors.length === 0, `${name}: the console shows no error` +
+        (s.errors.length ? ':\n    ' + s.errors.join('\n    ') : ''));
+  await context.close();
+}
+
+// A page cannot close itself: leaving the game leaves a goodbye on it.
+async function quit(browser) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const page = await context.newPage();
+  const s = new Session(page, 'quit');
+  const click = async (spot) => page.mouse.click(...(await s.at(spots[spot])));
+  await page.goto(url + '?verbose');
+  await s.waitForLine(/No Interstital was Loaded/, 20);
+  await page.waitForTimeout(2600);
+  await click('tapToContinue');
+  await s.waitForLine(/Big Banner Ad Loaded/, 20);
+  await page.waitForTimeout(1000);
+  await page.keyboard.press('Escape');
+  await page.waitForTimeout(700);
+  await click('yes');
+  const said = await s.waitForLine(/^goodbye$/, 10);
+  const shown = await page.locator('#note').isVisible();
+  check(said && shown, 'quit: "yes" in the exit dialog leaves the goodbye screen');
+  check(s.errors.length === 0, 'quit: the console shows no error' +
+        (s.errors.length ? ':\n    ' + s.errors.join('\n    ') : ''));
+  await page.screenshot({ path: path.join(outDir, 'quit-goodbye.png') });
+  await context.close();
+}
+
+// The first frame from a warm cache: the page loaded once, then again.
+async function firstFrame(browser) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const page = await context.newPage();
+  const s = new Session(page, 'warm');
+  await page.goto(url);
+  await s.waitForLine(/^first frame after/, 30);
+  s.lines.length = 0;
+  await page.reload();
+  await s.waitForLine(/^first frame after/, 30);
+  const line = s.lines.find((l) => /^first frame after/.test(l)) || 'first frame not seen';
+  console.log(`figure: from a warm cache, ${line}`);
+  await context.close();
+}
+
+(async () => {
+  const browser = await chromium.launch({
+    executablePath: process.env.CC_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync'],
+  });
+  try {
+    await play(browser, 'desktop', { viewport: { width: 1280, height: 800 } }, false);
+    await play(browser, 'phone', {
+      viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+    }, true);
+    await quit(browser);
+    await firstFrame(browser);
+  } finally {
+    await browser.close();
+  }
+  console.log(failures === 0 ? 'The page check passed.' : `The page check failed: ${failures} checks.`);
+  process.exit(failures === 0 ? 0 : 1);
+})().catch((e) => {
+  console.log('FAIL the page check stopped: ' + e.message);
+  process.exit(1);
+});
