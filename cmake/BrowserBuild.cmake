@@ -74,9 +74,11 @@ target_link_options(cookie-cottage PRIVATE
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/game/assets"
   "SHELL:--preload-file ${CC_PAGE_SOUNDS_DIR}@/game/sounds")
 set_target_properties(cookie-cottage PROPERTIES OUTPUT_NAME index SUFFIX .js)
-add_custom_command(TARGET cookie-cottage POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy ${CC_PAGE_DIR}/index.html $<TARGET_FILE_DIR:cookie-cottage>/index.html
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${CC_PAGE_DIR}/index.html ${CMAKE_BINARY_DIR}/index.html
+  DEPENDS ${CC_PAGE_DIR}/index.html
   VERBATIM)
+add_custom_target(page_html ALL DEPENDS ${CMAKE_BINARY_DIR}/index.html)
 # The packed data is made by the link: it is made again when a file in it changes.
 file(GLOB_RECURSE CC_PAGE_DATA CONFIGURE_DEPENDS scenes/* assets/*)
 set_property(TARGET cookie-cottage APPEND PROPERTY LINK_DEPENDS ${CC_PAGE_DATA}
