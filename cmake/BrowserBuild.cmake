@@ -83,3 +83,15 @@ add_custom_target(page_html ALL DEPENDS ${CMAKE_BINARY_DIR}/index.html)
 file(GLOB_RECURSE CC_PAGE_DATA CONFIGURE_DEPENDS scenes/* assets/*)
 set_property(TARGET cookie-cottage APPEND PROPERTY LINK_DEPENDS ${CC_PAGE_DATA}
   ${CC_PAGE_SOUNDS_DIR}/music.wav)
+
+# The fetch back end's check in a browser (tests/browser/page-check.js).
+add_executable(fetch-check tests/browser/page/FetchCheck.cpp)
+target_link_libraries(fetch-check PRIVATE cc_page)
+target_link_options(fetch-check PRIVATE -sALLOW_MEMORY_GROWTH=1 -sFETCH=1
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CC_PAGE_DIR}/js-deps.txt)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/fetch-check.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tests/browser/page/fetch-check.html
+    ${CMAKE_BINARY_DIR}/fetch-check.html
+  DEPENDS ${CMAKE_SOURCE_DIR}/tests/browser/page/fetch-check.html
+  VERBATIM)
+add_custom_target(fetch_check_html ALL DEPENDS ${CMAKE_BINARY_DIR}/fetch-check.html)

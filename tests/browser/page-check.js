@@ -6,6 +6,8 @@
 // Usage: node page-check.js URL OUT_DIR (which holds the desktop's reference-*.png)
 const { chromium } = require('playwright-core');
 const { execFileSync, spawnSync } = require('child_process');
+const http = require('http');
+const net = require('net');
 const path = require('path');
 
 const [url, outDir] = process.argv.slice(2);
@@ -37,6 +39,18 @@ function difference(a, b) {
   const m = text.match(/\(([\d.e-]+)\)/);
   if (!m) throw new Error('compare said: ' + text);
   return Number(m[1]);
+}
+
+// Takes pictures until one passes `test` or `seconds` run out: a busy
+// machine draws the page's frames later, never differently.
+async function pictureUntil(session, label, seconds, test) {
+  const start = Date.now();
+  for (;;) {
+    const file = await session.shot(label);
+    const figure = test(file);
+    if (figure.ok || Date.now() - start > seconds * 1000) return figure;
+    await session.page.waitForTimeout(250);
+  }
 }
 
 class Session {
@@ -107,38 +121,48 @@ async function play(browser, name, contextOptions, finger) {
   check(await s.waitForLine(/No Interstital was Loaded/, 20), `${name}: the loading screen follows the splash`);
   await page.waitForTimeout(2600);
   const audioBefore = await audioState(page);
-  await tap('tapToContinue');
-  check(await s.waitForLine(/Big Banner Ad Loaded/, 20), `${name}: tap to continue opens the menu`);
+  // The button shows once the loading screen has filled: tap until the menu comes.
+  let menuCame = false;
+  for (let i = 0; i < 20 && !menuCame; ++i) {
+    await tap('tapToContinue');
+    menuCame = await s.waitForLine(/Big Banner Ad Loaded/, 1);
+  }
+  check(menuCame, `${name}: tap to continue opens the menu`);
   check(audioBefore !== 'running' && (await audioState(page)) === 'running',
         `${name}: the sound starts with the first ${finger ? 'touch' : 'click'} (was ${audioBefore})`);
   await page.waitForTimeout(1000);
   const menu = await s.shot('menu');
+  await page.screenshot({ path: path.join(outDir, `${name}-viewport-menu.png`) });  // the README's
   const toDesktop = difference(menu, reference('menu'));
   check(toDesktop <= kMenuTolerance,
         `${name}: the menu matches the desktop's (difference ${toDesktop.toFixed(4)}, at most ${kMenuTolerance})`);
 
   if (finger) await page.goBack();  // the browser's back, as a phone's gesture does it
   else await page.keyboard.press('Escape');
-  await page.waitForTimeout(700);
-  const dialog = await s.shot('exit-dialog');
-  const dialogChange = difference(dialog, menu);
-  check(dialogChange >= kDialogDifference,
-        `${name}: the back key opens the exit dialog (change ${dialogChange.toFixed(4)})`);
+  const dialog = await pictureUntil(s, 'exit-dialog', 5, (file) => {
+    const change = difference(file, menu);
+    return { ok: change >= kDialogDifference, change };
+  });
+  check(dialog.ok, `${name}: the back key opens the exit dialog (change ${dialog.change.toFixed(4)})`);
+  await page.waitForTimeout(500);  // its buttons settle in
   await tap('no');
-  await page.waitForTimeout(700);
-  const after = await s.shot('after-no');
-  const backToMenu = difference(after, menu);
-  check(backToMenu <= kMenuTolerance, `${name}: "no" closes the dialog (difference ${backToMenu.toFixed(4)})`);
+  const after = await pictureUntil(s, 'after-no', 5, (file) => {
+    const change = difference(file, menu);
+    return { ok: change <= kMenuTolerance, change };
+  });
+  check(after.ok, `${name}: "no" closes the dialog (difference ${after.change.toFixed(4)})`);
   check(!s.lines.some((l) => /GameExitted/.test(l)), `${name}: the game did not quit on "no"`);
 
   await tap('play');
-  await page.waitForTimeout(5000);
-  const loading = await s.shot('loading');
-  const leftMenu = difference(loading, menu);
-  const toDesktopLoading = difference(loading, reference('loading'));
-  check(leftMenu >= kDialogDifference && toDesktopLoading <= kLoadingTolerance,
-        `${name}: play leaves the menu for the game's loading screen (change ${leftMenu.toFixed(4)}, ` +
-        `difference to the desktop's ${toDesktopLoading.toFixed(4)}, at most ${kLoadingTolerance})`);
+  await page.waitForTimeout(4000);  // the loading screen fills
+  const loading = await pictureUntil(s, 'loading', 10, (file) => {
+    const leftMenu = difference(file, menu);
+    const toDesktop = difference(file, reference('loading'));
+    return { ok: leftMenu >= kDialogDifference && toDesktop <= kLoadingTolerance, leftMenu, toDesktop };
+  });
+  check(loading.ok,
+        `${name}: play leaves the menu for the game's loading screen (change ${loading.leftMenu.toFixed(4)}, ` +
+        `difference to the desktop's ${loading.toDesktop.toFixed(4)}, at most ${kLoadingTolerance})`);
   check(s.errors.length === 0, `${name}: the console shows no error` +
         (s.errors.length ? ':\n    ' + s.errors.join('\n    ') : ''));
   await context.close();
@@ -152,12 +176,10 @@ async function quit(browser) {
   const click = async (spot) => page.mouse.click(...(await s.at(spots[spot])));
   await page.goto(url + '?verbose');
   await s.waitForLine(/No Interstital was Loaded/, 20);
-  await page.waitForTimeout(2600);
-  await click('tapToContinue');
-  await s.waitForLine(/Big Banner Ad Loaded/, 20);
+  for (let i = 0; i < 20 && !(await s.waitForLine(/Big Banner Ad Loaded/, 1)); ++i) await click('tapToContinue');
   await page.waitForTimeout(1000);
   await page.keyboard.press('Escape');
-  await page.waitForTimeout(700);
+  await page.waitForTimeout(1200);
   await click('yes');
   const said = await s.waitForLine(/^goodbye$/, 10);
   const shown = await page.locator('#note').isVisible();
@@ -168,18 +190,84 @@ async function quit(browser) {
   await context.close();
 }
 
+// The fixtures of the desktop's web tests, answered from here to the page
+// (another port: the answers allow any origin, as a promotion server's must).
+function fixtureServer() {
+  const long = '0123456789abcdef'.repeat(8192);
+  const server = http.createServer((req, res) => {
+    const send = (status, body) => {
+      res.writeHead(status, { 'Access-Control-Allow-Origin': '*', 'Content-Length': Buffer.byteLength(body) });
+      res.end(body);
+    };
+    switch (req.url) {
+      case '/hello': return send(200, 'hello');
+      case '/missing': return send(404, 'no such page');
+      case '/long': return send(200, long);
+      case '/slow': return setTimeout(() => send(200, 'late'), 3000).unref();
+      case '/close': return req.socket.destroy();
+      case '/endless': {
+        res.writeHead(200, { 'Access-Control-Allow-Origin': '*' });
+        const more = () => { if (res.write(long)) setImmediate(more); else res.once('drain', more); };
+        res.on('close', () => res.removeAllListeners('drain'));
+        return more();
+      }
+      default: return send(404, '');
+    }
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+function closedPort() {
+  return new Promise((resolve) => {
+    const probe = net.createServer().listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+async function fetchCheck(browser) {
+  const fixtures = await fixtureServer();
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const s = new Session(page, 'fetch');
+  await page.goto(`${url}fetch-check.html?fixtures=${fixtures.address().port}&closed=${await closedPort()}`);
+  const done = await s.waitForLine(/^fetch: done$/, 20);
+  check(done, 'fetch: every request of the check came back');
+  const expected = [
+    ['hello', /^answered, status 200, 5 bytes, declared 5, starts "hello"$/],
+    ['missing', /^answered, status 404, 12 bytes, declared 12, starts "no such page"$/],
+    ['nobody listens', /^no whole answer, status 0, 0 bytes/],
+    ['slower than the total timeout', /^timed out, status 0, 0 bytes/],
+    ['closed without an answer', /^no whole answer, status 0, 0 bytes/],
+    ['bytes above their cap', /^too large, .*, 0 bytes/],
+    ['endless bytes', /^too large, .*, 0 bytes/],
+    ['an over-long text', /^answered, status 200, 65536 bytes \(cut\), .*starts "0123456789abcdef0123"$/],
+    ['abandoned', /^cancelled, /],
+  ];
+  for (const [name, want] of expected) {
+    const line = s.lines.find((l) => l.startsWith(`fetch ${name}: `)) || '';
+    const got = line.slice(`fetch ${name}: `.length);
+    check(want.test(got), `fetch: ${name}: ${got || 'no answer'}`);
+  }
+  await context.close();
+  fixtures.closeAllConnections();
+  fixtures.close();
+}
+
 // The first frame from a warm cache: the page loaded once, then again.
 async function firstFrame(browser) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
   const page = await context.newPage();
   const s = new Session(page, 'warm');
+  const firstFrameLine = () => s.lines.find((l) => /^first frame after/.test(l)) || 'first frame not seen';
   await page.goto(url);
   await s.waitForLine(/^first frame after/, 30);
+  console.log(`figure: from an empty cache, ${firstFrameLine()}`);
   s.lines.length = 0;
   await page.reload();
   await s.waitForLine(/^first frame after/, 30);
-  const line = s.lines.find((l) => /^first frame after/.test(l)) || 'first frame not seen';
-  console.log(`figure: from a warm cache, ${line}`);
+  console.log(`figure: from a warm cache, ${firstFrameLine()}`);
   await context.close();
 }
 
@@ -196,6 +284,7 @@ async function firstFrame(browser) {
       viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
     }, true);
     await quit(browser);
+    await fetchCheck(browser);
     await firstFrame(browser);
   } finally {
     await browser.close();
