@@ -10,6 +10,7 @@
 #include "frame/Fader.hpp"
 #include "frame/LoadingScript.hpp"
 #include "frame/NextSceneCalling.hpp"
+#include "frame/ParentGate.hpp"
 #include "frame/PrivacyPolicy.hpp"
 #include "frame/SplashPanel.hpp"
 #include "frame/_0MainScipt.hpp"
@@ -42,6 +43,7 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<_0MainScipt>();
     registry.add<PrivacyPolicy>();
     registry.add<Fader>();
+    registry.add<ParentGate>();
     registry.add<DemoScript>();
     registry.add<ButtonEffect1>();
     registry.add<ScaleEffect>();

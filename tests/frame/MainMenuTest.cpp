@@ -44,10 +44,12 @@ protected:
         o.add<cc::BoxCollider2D>().size = {2, 2};
     }
     // The component starts once its fields are set, as after a scene load.
-    _0MainScipt& startMenu() {
+    // The store page opens directly unless the parent gate is asked for.
+    _0MainScipt& startMenu(bool parentGate = false) {
         cc::GameObject& holder = engine.graph().create("Menu");
         holder.setActive(false);
         auto& m = holder.add<_0MainScipt>();
+        m.parentGate = parentGate;
         m.PlayBtn = *play;
         m.RateUsbtn = *rate;
         m.PrivacyBtn = *privacy;

@@ -106,7 +106,8 @@ protected:
         cc::Button* button;
         cc::GameObject* overlay;
     };
-    Tile tile(int id) {
+    // The link opens directly unless the parent gate is asked for.
+    Tile tile(int id, bool parentGate = false) {
         cc::GameObject& o = engine.graph().create("Tile");
         auto& image = o.add<cc::RawImage>();
         auto& button = o.add<cc::Button>();
@@ -118,6 +119,7 @@ protected:
         auto& tile = holder.add<LoadCp>();
         tile.CpID = id;
         tile.YourRawImage = image;
+        tile.parentGate = parentGate;
         holder.setActive(true);
         return {&tile, &image, &button, &overlay};
     }

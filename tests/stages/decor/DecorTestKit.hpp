@@ -118,11 +118,14 @@ public:
         }
     }
 
-    // Adds the controller with its fields set; its start runs at once.
-    game::S4_DecorSceen& stage() {
+    // Adds the controller with its fields set; its start runs at once. The
+    // store page opens directly, as the stage's own steps have it, unless
+    // the parent gate is asked for.
+    game::S4_DecorSceen& stage(bool parentGate = false) {
         cc::GameObject& o = engine.graph().create("DecoreSceen");
         o.setActive(false);
         auto& s = o.add<game::S4_DecorSceen>();
+        s.parentGate = parentGate;
         s.FrezerDoor = {{"fridge_open"}, {"fridge_closed"}};
         s.Bar1 = m_bar;
         s.RateUsPOP = m_popUp;
