@@ -1,6 +1,6 @@
 // Makes the game's sounds: cc_soundgen OUTPUT_DIR [--espeak PATH] [--sox PATH]
 // Effects peak at -3 dBFS (the button click, which is heard at every press,
-// at -12); the music sits about 10 dB under the effects. With both speech
+// at -12); the music as the scenes play it sits about 10 dB under them. With both speech
 // tools the cheers speak; without them they are chimes.
 
 #include <cstdio>
