@@ -414,6 +414,8 @@ void S2_ObjectsDrag::stagePointerUp() {
         sprite(find("RollingPInIND")).setEnabled(false);
         find("rolling-pin").component<cc::AudioSource>().setEnabled(false);
     }
+    // A release away from the target is heard, as in the kitchen: the object lands back home.
+    cc::playSound(core(), "Upsound");
 }
 
 void S2_ObjectsDrag::releaseCompletion() {
