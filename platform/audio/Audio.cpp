@@ -23,7 +23,8 @@ Audio::~Audio() = default;
 void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
     m_backend = backend ? std::move(backend) : makeSilent(m_core);
     m_backend->setMasterVolume(m_volume);
-    m_backend->setMuted(m_muted);
+    applyMutes();
+    m_backend->setPaused(m_paused);
 }
 
 SilentAudioBackend* Audio::silent() {
@@ -32,7 +33,28 @@ SilentAudioBackend* Audio::silent() {
 
 void Audio::setMuted(bool muted) {
     m_muted = muted;
-    m_backend->setMuted(muted);
+    applyMutes();
+}
+
+void Audio::setMusicOn(bool on) {
+    m_musicOn = on;
+    applyMutes();
+}
+
+void Audio::setSoundsOn(bool on) {
+    m_soundsOn = on;
+    applyMutes();
+}
+
+void Audio::setPaused(bool paused) {
+    if (paused == m_paused) return;
+    m_paused = paused;
+    m_backend->setPaused(paused);
+}
+
+void Audio::applyMutes() {
+    m_backend->setMuted(AudioGroup::Music, m_muted || !m_musicOn);
+    m_backend->setMuted(AudioGroup::Effects, m_muted || !m_soundsOn);
 }
 
 void Audio::setVolume(float volume) {

@@ -17,7 +17,8 @@ void AudioSource::play() {
     Audio& audio = core().service<Audio>();
     if (m_channel == 0) m_channel = audio.openChannel();
     const float v = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
-    audio.backend().play(m_channel, {clip, object().name(), v, loop});
+    audio.backend().play(m_channel, {clip, object().name(), v, loop,
+                                     music ? AudioGroup::Music : AudioGroup::Effects});
 }
 
 void AudioSource::stop() {
@@ -44,6 +45,7 @@ void AudioSource::reflect(Reflect<AudioSource>& r) {
     r.field("clip", &AudioSource::clip)
         .field("volume", &AudioSource::volume)
         .field("loop", &AudioSource::loop)
+        .field("music", &AudioSource::music)
         .field("playOnStart", &AudioSource::playOnStart)
         .operation("play", &AudioSource::play)
         .operation("stop", &AudioSource::stop);

@@ -18,6 +18,8 @@ public:
     std::string clip;  // a sound asset name
     float volume = 1;
     bool loop = false;
+    // Background music: streamed, and switched on and off with the music.
+    bool music = false;
     // Plays in start, not in awake or enable: a duplicate music object that
     // destroys itself in awake must never be heard.
     bool playOnStart = false;

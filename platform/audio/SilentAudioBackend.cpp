@@ -12,8 +12,9 @@ SilentAudioBackend::SilentAudioBackend(Clock clock) : m_clock(std::move(clock)) 
 
 void SilentAudioBackend::play(AudioChannel channel, const AudioPlay& sound) {
     const Ticks now = m_clock();
-    const bool audible = !m_muted && m_masterVolume > 0 && sound.volume > 0;
-    m_plays.push_back({sound.clip, sound.source, channel, sound.loop, sound.volume, audible, now});
+    const bool audible = !muted(sound.group) && m_masterVolume > 0 && sound.volume > 0;
+    m_plays.push_back(
+        {sound.clip, sound.source, channel, sound.loop, sound.volume, audible, sound.group, now});
     m_voices[channel] = {sound.clip, sound.source, sound.loop,
                          now + toTicks(clipLength(sound.clip))};
     if (m_reportUnknown && m_lengths.count(sound.clip) == 0 && m_reported.insert(sound.clip).second)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -25,7 +27,8 @@ public:
         AudioChannel channel = 0;
         bool loop = false;
         float volume = 1;
-        bool audible = true;  // false when muted or at zero volume
+        bool audible = true;  // false when its group is muted or at zero volume
+        AudioGroup group = AudioGroup::Effects;
         Ticks at = 0;
     };
     struct Stopped {
@@ -43,7 +46,8 @@ public:
     void stop(AudioChannel channel) override;
     [[nodiscard]] bool isPlaying(AudioChannel channel) const override;
     void setMasterVolume(float volume) override { m_masterVolume = volume; }
-    void setMuted(bool muted) override { m_muted = muted; }
+    void setMuted(AudioGroup group, bool muted) override { m_muted[index(group)] = muted; }
+    void setPaused(bool paused) override { m_paused = paused; }
 
     // Once the real clips' lengths are known, a clip without one has no
     // file: `report` hears of each such clip once, when it is first played.
@@ -63,7 +67,8 @@ public:
     // Channels playing now, in channel order.
     [[nodiscard]] std::vector<AudioChannel> playingChannels() const;
     [[nodiscard]] float masterVolume() const { return m_masterVolume; }
-    [[nodiscard]] bool muted() const { return m_muted; }
+    [[nodiscard]] bool muted(AudioGroup group) const { return m_muted[index(group)]; }
+    [[nodiscard]] bool paused() const { return m_paused; }
     void clearRecords();
 
 private:
@@ -74,6 +79,7 @@ private:
         Ticks end = 0;
     };
     [[nodiscard]] bool sounding(const Voice& voice) const;
+    static std::size_t index(AudioGroup group) { return static_cast<std::size_t>(group); }
 
     Clock m_clock;
     std::unordered_map<AudioChannel, Voice> m_voices;
@@ -83,7 +89,8 @@ private:
     std::vector<Played> m_plays;
     std::vector<Stopped> m_stops;
     float m_masterVolume = 1;
-    bool m_muted = false;
+    std::array<bool, 2> m_muted{};  // by group
+    bool m_paused = false;
 };
 
 }  // namespace cc

@@ -61,6 +61,7 @@ void Engine::step(Ticks frameTicks) {
     // Before the frame begins, so that woken routines run in this frame.
     m_web->pump();
     m_render->pictures().pump(timeline());
+    m_audio->update();
     timeline().beginFrame(frameTicks);
     const float dt = deltaTime();
     m_physics->updateTriggers();

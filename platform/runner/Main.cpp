@@ -14,8 +14,8 @@
 #include "platform/app/sdl/Window.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
+#include "platform/audio/sdl/AsyncMixerBackend.hpp"
 #include "platform/audio/sdl/ClipLengths.hpp"
-#include "platform/audio/sdl/SdlMixerBackend.hpp"
 #include "platform/audio/sdl/SoundsDirectory.hpp"
 #include "platform/core/DataDirectory.hpp"
 #include "platform/core/SceneLoader.hpp"
@@ -91,14 +91,13 @@ std::optional<int> startUp(Engine& engine, const Options& options,
     return std::nullopt;
 }
 
-// Sound: the mixer in a window (silent when there is no device), the silent
-// back end headless, with the real clips' lengths so waits match.
+// Sound: the mixer in a window (its device opening meanwhile, silent when
+// there is none), the silent back end headless, with the real clips' lengths
+// so waits match.
 void startAudio(Engine& engine, const Options& options) {
     const std::string sounds = soundsDirectory(DataDirectory(options.dataDir));
-    if (!options.headless && !options.mute) {
-        if (auto mixer = openSdlAudio(engine.core(), sounds))
-            engine.audio().setBackend(std::move(mixer));
-    }
+    if (!options.headless && !options.mute)
+        engine.audio().setBackend(std::make_unique<AsyncMixerBackend>(engine.core(), sounds));
     if (SilentAudioBackend* silent = engine.audio().silent())
         learnClipLengths(*silent, sounds, engine.log());
     if (options.mute) engine.audio().setMuted(true);

@@ -116,7 +116,8 @@ def music():
     # own (--scene N) brings a copy that removes itself when the first one exists.
     return {"name": "BgMusic",
             "components": [{"type": "BgSoundController"},
-                           {"type": "AudioSource", "clip": "music", "loop": True, "playOnStart": True,
+                           {"type": "AudioSource", "clip": "music", "music": True, "loop": True,
+                            "playOnStart": True,
                             "volume": 0.45}]}
 
 

@@ -79,11 +79,6 @@ Window::Window(const WindowSettings& settings) {
         m_accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
         m_rendererName = info.name ? info.name : "";
     }
-    // Shown only once it can be drawn into, cleared, so no garbage flashes up.
-    SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer.get());
-    SDL_ShowWindow(m_window.get());
-    SDL_RenderPresent(m_renderer.get());
 }
 
 Window::~Window() = default;
@@ -101,7 +96,8 @@ Vec2 Window::drawableSize() const {
 }
 
 bool Window::minimised() const {
-    return (SDL_GetWindowFlags(m_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+    return m_shown &&
+           (SDL_GetWindowFlags(m_window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 bool Window::fullscreen() const {
@@ -123,6 +119,11 @@ void Window::showCursor(bool visible) {
 }
 
 void Window::present() {
+    // Shown with the first frame drawn into it: no garbage and no empty frame first.
+    if (!m_shown) {
+        SDL_ShowWindow(m_window.get());
+        m_shown = true;
+    }
     SDL_RenderPresent(m_renderer.get());
 }
 

@@ -41,6 +41,7 @@ public:
     [[nodiscard]] Vec2 windowSize() const;
     // In pixels (what the renderer draws into; larger on a HiDPI screen).
     [[nodiscard]] Vec2 drawableSize() const;
+    // Minimised or hidden by the player (not yet shown does not count).
     [[nodiscard]] bool minimised() const;
     [[nodiscard]] bool fullscreen() const;
     // Whether presenting waits for the display; the loop paces itself otherwise
@@ -74,6 +75,7 @@ private:
     bool m_accelerated = false;
     std::string m_rendererName;
     int m_cursorShown = -1;  // unknown until first set
+    bool m_shown = false;    // hidden until the first frame is presented
 };
 
 }  // namespace cc

@@ -1,6 +1,6 @@
 #include "platform/app/web/CurlWebBackend.hpp"
 
-#include <curl/curl.h>
+#include "platform/app/web/CurlLibrary.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -8,14 +8,6 @@
 namespace cc {
 
 namespace {
-
-void initialiseCurlOnce() {
-    // Before any transfer thread exists: the first back end is made on the main thread.
-    static const CURLcode status = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (status != CURLE_OK)
-        throw std::runtime_error(std::string("libcurl could not start: ") +
-                                 curl_easy_strerror(status));
-}
 
 CURLM* multiOf(void* p) {
     return static_cast<CURLM*>(p);
@@ -59,7 +51,7 @@ struct CurlWebBackend::Transfer {
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
+        if (easy) curl().easy_cleanup(easy);
     }
 
     static std::size_t write(char* data, std::size_t size, std::size_t count, void* self) {
@@ -81,17 +73,16 @@ struct CurlWebBackend::Transfer {
 };
 
 CurlWebBackend::CurlWebBackend() {
-    initialiseCurlOnce();
-    m_multi = curl_multi_init();
+    m_multi = curl().multi_init();
     if (!m_multi) throw std::runtime_error("libcurl could not make a transfer set");
     m_worker = std::thread([this] { run(); });
 }
 
 CurlWebBackend::~CurlWebBackend() {
     m_stop = true;
-    curl_multi_wakeup(multiOf(m_multi));
+    curl().multi_wakeup(multiOf(m_multi));
     if (m_worker.joinable()) m_worker.join();
-    curl_multi_cleanup(multiOf(m_multi));
+    curl().multi_cleanup(multiOf(m_multi));
 }
 
 void CurlWebBackend::start(std::shared_ptr<WebJob> job) {
@@ -100,7 +91,7 @@ void CurlWebBackend::start(std::shared_ptr<WebJob> job) {
         m_incoming.push_back(std::move(job));
         ++m_unfinished;
     }
-    curl_multi_wakeup(multiOf(m_multi));
+    curl().multi_wakeup(multiOf(m_multi));
 }
 
 void CurlWebBackend::takeFinished(std::vector<std::shared_ptr<WebJob>>& out) {
@@ -139,7 +130,7 @@ void CurlWebBackend::begin(std::shared_ptr<WebJob> job,
     t->cap = text ? limits.maxTextBytes : limits.maxBytes;
     const auto transferCap =
         static_cast<curl_off_t>(text ? limits.maxTextTransferBytes : limits.maxBytes);
-    t->easy = curl_easy_init();
+    t->easy = curl().easy_init();
     if (!t->easy) {
         t->job->result.error = WebError::NoAnswer;
         t->job->result.detail = "libcurl could not make a transfer";
@@ -148,24 +139,24 @@ void CurlWebBackend::begin(std::shared_ptr<WebJob> job,
         return;
     }
     CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, t->job->url.c_str());
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, transferCap);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::write);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Transfer::progress);
-    curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "CookieCottage/0.1");
-    if (curl_multi_add_handle(multiOf(m_multi), e) != CURLM_OK) {
+    curl().easy_setopt(e, CURLOPT_URL, t->job->url.c_str());
+    curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+    curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
+    curl().easy_setopt(e, CURLOPT_TIMEOUT_MS, limits.totalTimeoutMs);
+    curl().easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, transferCap);
+    curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::write);
+    curl().easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl().easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    curl().easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &Transfer::progress);
+    curl().easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
+    curl().easy_setopt(e, CURLOPT_ERRORBUFFER, t->error);
+    curl().easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    curl().easy_setopt(e, CURLOPT_USERAGENT, "CookieCottage/0.1");
+    if (curl().multi_add_handle(multiOf(m_multi), e) != CURLM_OK) {
         t->job->result.error = WebError::NoAnswer;
         t->job->result.detail = "libcurl could not start the transfer";
         t->job->result.done = true;
@@ -179,9 +170,9 @@ void CurlWebBackend::complete(Transfer& t, int codeValue) {
     const auto code = static_cast<CURLcode>(codeValue);
     WebResult& r = t.job->result;
     long status = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    curl().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     curl_off_t length = -1;
-    curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    curl().easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     r.status = static_cast<int>(status);
     if (length >= 0) r.contentLength = static_cast<std::uint64_t>(length);
     r.done = true;
@@ -194,7 +185,7 @@ void CurlWebBackend::complete(Transfer& t, int codeValue) {
         }
     } else if (code != CURLE_OK) {
         r.error = errorOf(code);
-        r.detail = t.error[0] ? t.error : curl_easy_strerror(code);
+        r.detail = t.error[0] ? t.error : curl().easy_strerror(code);
         if (r.error == WebError::Cancelled) r.done = false;
     }
     if (r.networkError()) t.body.clear();
@@ -214,14 +205,14 @@ void CurlWebBackend::run() {
         incoming.clear();
 
         int running = 0;
-        curl_multi_perform(multi, &running);
+        curl().multi_perform(multi, &running);
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* msg = curl().multi_info_read(multi, &left)) {
             if (msg->msg != CURLMSG_DONE) continue;
             void* p = nullptr;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &p);
+            curl().easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &p);
             const int code = static_cast<int>(msg->data.result);
-            curl_multi_remove_handle(multi, msg->easy_handle);
+            curl().multi_remove_handle(multi, msg->easy_handle);
             const auto it = std::find_if(active.begin(), active.end(),
                                          [p](const auto& t) { return t.get() == p; });
             if (it == active.end()) continue;
@@ -229,9 +220,9 @@ void CurlWebBackend::run() {
             hand(std::move((*it)->job));
             active.erase(it);
         }
-        curl_multi_poll(multi, nullptr, 0, 500, nullptr);
+        curl().multi_poll(multi, nullptr, 0, 500, nullptr);
     }
-    for (auto& t : active) curl_multi_remove_handle(multi, t->easy);
+    for (auto& t : active) curl().multi_remove_handle(multi, t->easy);
 }
 
 }  // namespace cc

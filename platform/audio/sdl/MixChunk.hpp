@@ -13,4 +13,11 @@ struct MixChunkDeleter {
 // A decoded clip; freeing it halts every channel that plays it.
 using MixChunk = std::unique_ptr<Mix_Chunk, MixChunkDeleter>;
 
+struct MixMusicDeleter {
+    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+};
+
+// A clip streamed from its file as it plays; freeing it halts it.
+using MixMusic = std::unique_ptr<Mix_Music, MixMusicDeleter>;
+
 }  // namespace cc

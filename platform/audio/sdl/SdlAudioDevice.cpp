@@ -3,8 +3,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "platform/audio/sdl/QuietStderr.hpp"
-
 namespace cc {
 
 namespace {
@@ -13,7 +11,7 @@ constexpr int kChunkFrames = 1024;
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(std::string& error) {
-    const QuietStderr quiet;
+    const QuietSoundLibrary quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
@@ -28,6 +26,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(std::string& error) {
 
 SdlAudioDevice::~SdlAudioDevice() {
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -3,10 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "platform/audio/sdl/QuietSoundLibrary.hpp"
+
 namespace cc {
 
 // The open sound device: SDL's audio subsystem and the mixer, 44.1 kHz
-// stereo. Closing it ends every sound, so it must outlive the clips.
+// stereo. Closing it ends every sound, so it must outlive the clips. It may
+// be opened on another thread than the one that uses it.
 class SdlAudioDevice {
 public:
     static constexpr int kFrequency = 44100;
@@ -26,6 +29,9 @@ public:
     ~SdlAudioDevice();
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+private:
+    QuietSoundLibrary m_quiet;  // the library may speak up while the device is open, too
 };
 
 }  // namespace cc

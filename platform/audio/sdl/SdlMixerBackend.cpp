@@ -25,9 +25,16 @@ SdlMixerBackend::~SdlMixerBackend() {
     // Clips are freed before the device closes (member order); stop first so
     // no channel is mid-chunk while they go.
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
 }
 
 void SdlMixerBackend::play(AudioChannel channel, const AudioPlay& sound) {
+    if (sound.group == AudioGroup::Music) {
+        if (mixerChannel(channel) >= 0) stop(channel);
+        playMusic(channel, sound);
+        return;
+    }
+    if (channel == m_musicChannel) stopMusic();
     Mix_Chunk* chunk = clip(sound.clip);
     if (chunk == nullptr) {
         stop(channel);  // the new sound replaces the old one even when it cannot be heard
@@ -45,6 +52,10 @@ void SdlMixerBackend::play(AudioChannel channel, const AudioPlay& sound) {
 }
 
 void SdlMixerBackend::stop(AudioChannel channel) {
+    if (channel == m_musicChannel) {
+        stopMusic();
+        return;
+    }
     const int mix = mixerChannel(channel);
     if (mix < 0) return;
     Mix_HaltChannel(mix);
@@ -52,6 +63,7 @@ void SdlMixerBackend::stop(AudioChannel channel) {
 }
 
 bool SdlMixerBackend::isPlaying(AudioChannel channel) const {
+    if (channel == m_musicChannel) return Mix_PlayingMusic() != 0;
     const int mix = mixerChannel(channel);
     return mix >= 0 && Mix_Playing(mix) != 0;
 }
@@ -59,11 +71,26 @@ bool SdlMixerBackend::isPlaying(AudioChannel channel) const {
 void SdlMixerBackend::setMasterVolume(float volume) {
     m_masterVolume = std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
     for (const auto& [channel, mix] : m_mixerChannels) applyVolume(mix);
+    applyMusicVolume();
 }
 
-void SdlMixerBackend::setMuted(bool muted) {
-    m_muted = muted;
+void SdlMixerBackend::setMuted(AudioGroup group, bool muted) {
+    m_muted[static_cast<std::size_t>(group)] = muted;
+    if (group == AudioGroup::Music) {
+        applyMusicVolume();
+        return;
+    }
     for (const auto& [channel, mix] : m_mixerChannels) applyVolume(mix);
+}
+
+void SdlMixerBackend::setPaused(bool paused) {
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 int SdlMixerBackend::mixerChannel(AudioChannel channel) const {
@@ -71,25 +98,72 @@ int SdlMixerBackend::mixerChannel(AudioChannel channel) const {
     return it == m_mixerChannels.end() ? -1 : it->second;
 }
 
-Mix_Chunk* SdlMixerBackend::clip(const std::string& name) {
-    if (auto it = m_clips.find(name); it != m_clips.end()) return it->second.get();
-    if (m_failedClips.count(name) != 0) return nullptr;
-
+std::string SdlMixerBackend::clipPath(const std::string& name) {
+    if (m_failedClips.count(name) != 0) return {};
     auto fail = [&](const std::string& why) {
         m_failedClips.insert(name);
         m_core.log().error(why);
-        return nullptr;
+        return std::string();
     };
     if (name.empty() || name.find_first_of("/\\") != std::string::npos)
         return fail("audio: clip name \"" + name + "\" is not a file name");
-    const std::string path = clipFile(m_soundsDir, name);
-    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-    if (file == nullptr) return fail("audio: sound \"" + name + "\" not found at \"" + path + "\"");
-    MixChunk chunk(Mix_LoadWAV_RW(file, 1));
-    if (!chunk)
-        return fail("audio: sound \"" + name + "\" cannot be read from \"" + path +
-                    "\": " + Mix_GetError());
+    std::string path = clipFile(m_soundsDir, name);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return fail("audio: sound \"" + name + "\" not found at \"" + path + "\"");
+    return path;
+}
+
+Mix_Chunk* SdlMixerBackend::clip(const std::string& name) {
+    if (auto it = m_clips.find(name); it != m_clips.end()) return it->second.get();
+    const std::string path = clipPath(name);
+    if (path.empty()) return nullptr;
+    MixChunk chunk(Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1));
+    if (!chunk) {
+        m_failedClips.insert(name);
+        m_core.log().error("audio: sound \"" + name + "\" cannot be read from \"" + path +
+                           "\": " + Mix_GetError());
+        return nullptr;
+    }
     return m_clips.emplace(name, std::move(chunk)).first->second.get();
+}
+
+void SdlMixerBackend::playMusic(AudioChannel channel, const AudioPlay& sound) {
+    stopMusic();
+    if (m_musicClip != sound.clip) {
+        m_music.reset();
+        m_musicClip.clear();
+        const std::string path = clipPath(sound.clip);
+        if (path.empty()) return;
+        m_music.reset(Mix_LoadMUS(path.c_str()));
+        if (!m_music) {
+            m_failedClips.insert(sound.clip);
+            m_core.log().error("audio: music \"" + sound.clip + "\" cannot be read from \"" + path +
+                               "\": " + Mix_GetError());
+            return;
+        }
+        m_musicClip = sound.clip;
+    }
+    m_musicChannel = channel;
+    m_musicVolume = sound.volume;
+    applyMusicVolume();
+    // For music, one pass is 1 (0 would be taken as one as well), forever is -1.
+    if (Mix_PlayMusic(m_music.get(), sound.loop ? -1 : 1) != 0) {
+        m_core.log().error("audio: cannot play \"" + sound.clip + "\" for \"" + sound.source +
+                           "\": " + Mix_GetError());
+        m_musicChannel = 0;
+    }
+}
+
+void SdlMixerBackend::stopMusic() {
+    if (m_musicChannel == 0) return;
+    Mix_HaltMusic();
+    m_musicChannel = 0;
+}
+
+void SdlMixerBackend::applyMusicVolume() const {
+    const float level = muted(AudioGroup::Music) ? 0.0f : m_musicVolume * m_masterVolume;
+    Mix_VolumeMusic(static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
 }
 
 int SdlMixerBackend::claimMixerChannel(AudioChannel channel) {
@@ -123,8 +197,9 @@ void SdlMixerBackend::release(AudioChannel channel) {
 }
 
 void SdlMixerBackend::applyVolume(int mix) const {
-    const float level =
-        m_muted ? 0.0f : m_voices[static_cast<std::size_t>(mix)].volume * m_masterVolume;
+    const float level = muted(AudioGroup::Effects)
+                            ? 0.0f
+                            : m_voices[static_cast<std::size_t>(mix)].volume * m_masterVolume;
     Mix_Volume(mix, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
 }
 

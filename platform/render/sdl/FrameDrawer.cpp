@@ -54,6 +54,14 @@ std::string fontIn(Core& core) {
     return data ? data->font() : DataDirectory().font();
 }
 
+// Whether `outer` covers all of `inner`, to within a pixel's rounding.
+bool covers(Rect outer, Rect inner) {
+    constexpr float kSlack = 0.5f;
+    return outer.x <= inner.x + kSlack && outer.y <= inner.y + kSlack &&
+           outer.x + outer.width >= inner.x + inner.width - kSlack &&
+           outer.y + outer.height >= inner.y + inner.height - kSlack;
+}
+
 }  // namespace
 
 FrameDrawer::FrameDrawer(Core& core, SDL_Renderer& renderer)
@@ -94,25 +102,27 @@ void FrameDrawer::draw() {
     m_text->beginFrame();
     SDL_RenderSetClipRect(&m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(&m_renderer, toByte(kLetterbox.r), toByte(kLetterbox.g),
-                           toByte(kLetterbox.b), 255);
-    SDL_RenderClear(&m_renderer);
 
     const Camera* camera = m_core.service<RenderModel>().findMainCamera();
     m_camera = camera;
+    const Rect v = camera ? camera->viewport(m_screen) : Rect{};
+    // The letterbox bars only: a clear under a picture that fills the window is a wasted pass.
+    if (!camera || !covers(v, {0, 0, m_screen.x, m_screen.y})) {
+        SDL_SetRenderDrawColor(&m_renderer, toByte(kLetterbox.r), toByte(kLetterbox.g),
+                               toByte(kLetterbox.b), 255);
+        SDL_RenderClear(&m_renderer);
+    }
     float pixelsPerUnit = 0;
     if (camera) {
-        const Rect v = camera->viewport(m_screen);
         Color background = camera->background;
         background.a = 1;
-        fillRect(v, background);
         // Sprites and UI stay inside the picture, off the letterbox bars.
         const SDL_Rect clip{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
                             static_cast<int>(std::lround(v.width)),
                             static_cast<int>(std::lround(v.height))};
         SDL_RenderSetClipRect(&m_renderer, &clip);
         pixelsPerUnit = camera->pixelsPerUnit(m_screen);
-        drawWorld(pixelsPerUnit);
+        drawWorld(pixelsPerUnit, v, background);
     }
     drawUi();
     SDL_RenderSetClipRect(&m_renderer, nullptr);
@@ -197,7 +207,7 @@ void FrameDrawer::copy(SDL_Texture& texture, Rect dst, float angle, bool flipX, 
     }
 }
 
-void FrameDrawer::drawWorld(float pixelsPerUnit) {
+void FrameDrawer::drawWorld(float pixelsPerUnit, Rect view, Color background) {
     m_items.clear();
     std::size_t order = 0;
     m_core.graph().forEachObject([&](GameObject& o) {
@@ -214,26 +224,50 @@ void FrameDrawer::drawWorld(float pixelsPerUnit) {
         if (a.z != b.z) return a.z > b.z;  // farther first
         return a.order < b.order;
     });
-    for (const WorldItem& item : m_items) drawSprite(*item.renderer, pixelsPerUnit);
+    bool first = true;
+    for (const WorldItem& item : m_items) {
+        const PlacedSprite sprite = place(*item.renderer, pixelsPerUnit);
+        if (first) {
+            // An opaque picture over the whole view leaves nothing of the background to see.
+            const bool hidesBackground = sprite.texture.texture && sprite.texture.opaque &&
+                                         sprite.angle == 0 && sprite.tint.a >= 1 &&
+                                         covers(sprite.rect, view);
+            if (!hidesBackground) fillRect(view, background);
+            first = false;
+        }
+        drawSprite(sprite);
+    }
+    if (first) fillRect(view, background);
 }
 
-void FrameDrawer::drawSprite(const SpriteRenderer& renderer, float pixelsPerUnit) {
+FrameDrawer::PlacedSprite FrameDrawer::place(const SpriteRenderer& renderer, float pixelsPerUnit) {
+    PlacedSprite placed;
+    // An invisible sprite is neither drawn nor rasterised.
+    if (renderer.color.a <= 0) return placed;
     const GameObject& o = renderer.object();
     const Vec3 scale = o.lossyScale();
     const Vec2 size = renderer.size();
     const float w = std::fabs(size.x * scale.x) * pixelsPerUnit;
     const float h = std::fabs(size.y * scale.y) * pixelsPerUnit;
-    if (!(w >= 0.5f && h >= 0.5f)) return;
+    if (!(w >= 0.5f && h >= 0.5f)) return placed;
     const Vec2 natural = m_core.service<RenderModel>().sprites().naturalSize(renderer.sprite);
     const float aspect = natural.y > 0 ? natural.x / natural.y : 1;
-    const TextureRef t = m_textures.sprite(m_core.service<RenderModel>().sprites().directory(),
-                                           renderer.sprite.name, w, h, aspect);
-    if (!t.texture) return;
+    placed.texture = m_textures.sprite(m_core.service<RenderModel>().sprites().directory(),
+                                       renderer.sprite.name, w, h, aspect);
     const Vec2 c = m_camera->worldToScreen(o.position(), m_screen);
-    const bool flipX = (scale.x < 0) != renderer.flipX;
-    const bool flipY = (scale.y < 0) != renderer.flipY;
+    placed.rect = {c.x - w / 2, c.y - h / 2, w, h};
     // World angles turn counter-clockwise with y up; SDL's turn clockwise on screen.
-    copy(*t.texture, {c.x - w / 2, c.y - h / 2, w, h}, -o.rotation(), flipX, flipY, renderer.color);
+    placed.angle = -o.rotation();
+    placed.flipX = (scale.x < 0) != renderer.flipX;
+    placed.flipY = (scale.y < 0) != renderer.flipY;
+    placed.tint = renderer.color;
+    return placed;
+}
+
+void FrameDrawer::drawSprite(const PlacedSprite& sprite) {
+    if (!sprite.texture.texture) return;
+    copy(*sprite.texture.texture, sprite.rect, sprite.angle, sprite.flipX, sprite.flipY,
+         sprite.tint);
 }
 
 void FrameDrawer::drawUi() {
@@ -244,6 +278,8 @@ void FrameDrawer::drawGraphic(UiGraphic& graphic) {
     const Rect rect = screenRect(graphic);
     if (rect.width < 0.5f || rect.height < 0.5f) return;
     const Color color = graphic.drawColor();
+    // A fully transparent graphic (a tap area) is neither drawn nor rasterised.
+    if (color.a <= 0) return;
     const GameObject& o = graphic.object();
     float angle = 0;
     bool flipX = false, flipY = false;

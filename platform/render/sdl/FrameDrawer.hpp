@@ -53,9 +53,20 @@ private:
         std::size_t order;  // hierarchy order
     };
 
-    void drawWorld(float pixelsPerUnit);
+    // A world sprite as it lands on the screen; no texture when nothing shows.
+    struct PlacedSprite {
+        TextureRef texture;
+        Rect rect;
+        float angle = 0;
+        bool flipX = false, flipY = false;
+        Color tint;
+    };
+
+    // Fills the view with the camera's background unless the bottom sprite covers it.
+    void drawWorld(float pixelsPerUnit, Rect view, Color background);
     void rasteriseWanted(float pixelsPerUnit);
-    void drawSprite(const SpriteRenderer& renderer, float pixelsPerUnit);
+    [[nodiscard]] PlacedSprite place(const SpriteRenderer& renderer, float pixelsPerUnit);
+    void drawSprite(const PlacedSprite& sprite);
     void drawUi();
     void drawGraphic(UiGraphic& graphic);
     void drawOverlay();

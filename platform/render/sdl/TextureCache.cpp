@@ -45,6 +45,26 @@ int clampSide(float v) {
     return std::min(TextureCache::kMaxSide, static_cast<int>(std::lround(v)));
 }
 
+// Only a raster known to cover everything under it lets the drawer skip that.
+bool fullyOpaque(SDL_Surface& surface) {
+    const SDL_PixelFormat& format = *surface.format;
+    if (format.Amask == 0) return true;
+    if (format.BytesPerPixel != 4 || SDL_LockSurface(&surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; opaque && y < surface.h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        for (int x = 0; x < surface.w; ++x)
+            if ((row[x] & format.Amask) != format.Amask) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(&surface);
+    return opaque;
+}
+
 }  // namespace
 
 void prepareTexture(SDL_Texture& texture) {
@@ -70,8 +90,8 @@ TextureRef TextureCache::fail(const std::string& name, const std::string& why) {
     return {m_placeholder.get(), true};
 }
 
-SDL_Texture* TextureCache::rasterise(const std::string& path, const std::string& name, int w,
-                                     int h) {
+TextureCache::Raster* TextureCache::rasterise(const std::string& path, const std::string& name,
+                                              int w, int h) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         (void)fail(name, "no file " + path);
@@ -108,12 +128,13 @@ SDL_Texture* TextureCache::rasterise(const std::string& path, const std::string&
     r.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
     r.texture = std::move(texture);
     r.lastUsed = m_frame;
+    r.opaque = fullyOpaque(*surface);
     m_bytes += r.bytes;
     ++m_count;
-    SDL_Texture* added = r.texture.get();
-    m_rasters[name].push_back(std::move(r));
-    evict();  // never the new raster: it was used this frame
-    return added;
+    std::vector<Raster>& list = m_rasters[name];
+    list.push_back(std::move(r));
+    evict();  // never the new raster: it was used this frame, so it stays last in its list
+    return &list.back();
 }
 
 TextureRef TextureCache::sprite(const std::string& directory, const std::string& name, float width,
@@ -132,7 +153,7 @@ TextureRef TextureCache::sprite(const std::string& directory, const std::string&
         for (Raster& r : it->second) {
             if (r.requestW == w && r.requestH == h) {
                 r.lastUsed = m_frame;
-                return {r.texture.get(), false};
+                return {r.texture.get(), false, r.opaque};
             }
             const double ratio =
                 std::max(static_cast<double>(w) / r.requestW, static_cast<double>(r.requestW) / w);
@@ -156,12 +177,12 @@ TextureRef TextureCache::sprite(const std::string& directory, const std::string&
         }
         best->pendingFrame = m_frame;
         best->lastUsed = m_frame;
-        if (best->pendingFrames < kSettleFrames) return {best->texture.get(), false};
+        if (best->pendingFrames < kSettleFrames) return {best->texture.get(), false, best->opaque};
         best->pendingFrames = 0;
     }
-    SDL_Texture* fresh = rasterise(directory + "/" + name + ".svg", name, w, h);
+    const Raster* fresh = rasterise(directory + "/" + name + ".svg", name, w, h);
     if (!fresh) return {m_placeholder.get(), true};
-    return {fresh, false};
+    return {fresh->texture.get(), false, fresh->opaque};
 }
 
 TextureRef TextureCache::picture(const std::string& directory, const std::string& name, float width,

@@ -29,6 +29,7 @@ struct TextureStats {
 struct TextureRef {
     SDL_Texture* texture = nullptr;
     bool placeholder = false;
+    bool opaque = false;  // every pixel of a sprite's raster fully covers what lies below
 };
 
 // Sprites rasterised from SVG at the size they are drawn, and named pictures,
@@ -75,6 +76,7 @@ private:
         TexturePtr texture;
         std::size_t bytes = 0;
         std::uint64_t lastUsed = 0;
+        bool opaque = false;
         int pendingW = 0, pendingH = 0;  // a size asked for lately, not yet exact
         int pendingFrames = 0;
         std::uint64_t pendingFrame = 0;
@@ -87,8 +89,7 @@ private:
     [[nodiscard]] SDL_Texture* stored(const std::string& name);
 
     [[nodiscard]] TextureRef fail(const std::string& name, const std::string& why);
-    [[nodiscard]] SDL_Texture* rasterise(const std::string& path, const std::string& name, int w,
-                                         int h);
+    [[nodiscard]] Raster* rasterise(const std::string& path, const std::string& name, int w, int h);
     [[nodiscard]] TexturePtr upload(SDL_Surface& surface);
     void evict();
 

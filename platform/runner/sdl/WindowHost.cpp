@@ -11,9 +11,11 @@
 #include "platform/app/Input.hpp"
 #include "platform/app/sdl/SdlUrlOpener.hpp"
 #include "platform/app/sdl/Window.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/render/sdl/RasterDiskCache.hpp"
 #include "platform/render/sdl/Screenshot.hpp"
+#include "platform/runner/ResidentMemory.hpp"
 
 namespace cc {
 
@@ -24,7 +26,7 @@ double secondsNow() {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-bool firstFrameReportWanted() {
+bool reportsWanted() {
     const char* v = std::getenv("CC_REPORT_FIRST_FRAME");
     return v && *v && std::string(v) != "0";
 }
@@ -38,7 +40,8 @@ WindowHost::WindowHost(Window& window, Engine& engine, Settings settings)
       m_debug(engine, m_drawer, std::move(settings.watchedAnimators)),
       m_events(engine.input()),
       m_started(settings.started),
-      m_firstFrameReportWanted(firstFrameReportWanted()) {
+      m_reportsWanted(reportsWanted()),
+      m_firstFrameReportWanted(m_reportsWanted) {
     engine.app().setUrlOpener(std::make_unique<SdlUrlOpener>());
     m_drawer.textures().setDiskCache(
         RasterDiskCache(RasterDiskCache::defaultDirectory(), engine.log()));
@@ -67,6 +70,8 @@ HostFrame WindowHost::beginFrame() {
                 break;
         }
     }
+    // Out of sight, out of hearing: the music waits for the player to come back.
+    m_engine.audio().setPaused(m_window.minimised());
     if (m_window.minimised()) {
         // Paused: the time away is neither game time nor a long frame.
         m_events.releaseAll();
@@ -98,6 +103,8 @@ void WindowHost::endFrame() {
         const double spare = 1.0 / 60.0 - (secondsNow() - m_frameStart);
         if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
     }
+    m_freedMemory.afterFrame(m_engine.core().structureVersion() +
+                             m_drawer.textureStats().rasterisations);
     const double now = secondsNow();
     if (m_stats.add(now - m_lastFrame, workDone - m_frameStart))
         m_debug.setFrameStats({m_stats.fps(), m_stats.workMs()});
@@ -108,6 +115,12 @@ std::string WindowHost::screenshot(const std::string& file) {
     // The script asks before the frame's step: draw what is there, read it back.
     m_drawer.draw();
     return saveRendererScreenshot(m_window.renderer(), file);
+}
+
+WindowHost::~WindowHost() {
+    if (!m_reportsWanted) return;
+    std::cerr << "at the end: resident memory " << residentKilobytes() << " kB, textures "
+              << m_drawer.textureStats().bytes << " bytes\n";
 }
 
 void WindowHost::reportFirstFrame() {

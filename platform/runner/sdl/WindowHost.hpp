@@ -9,6 +9,7 @@
 #include "platform/app/sdl/FrameRateMeter.hpp"
 #include "platform/render/sdl/FrameDrawer.hpp"
 #include "platform/runner/FrameHost.hpp"
+#include "platform/runner/FreedMemoryReturn.hpp"
 #include "platform/runner/sdl/DebugOverlay.hpp"
 
 namespace cc {
@@ -31,6 +32,9 @@ public:
     };
 
     WindowHost(Window& window, Engine& engine, Settings settings);
+    ~WindowHost() override;
+    WindowHost(const WindowHost&) = delete;
+    WindowHost& operator=(const WindowHost&) = delete;
 
     [[nodiscard]] HostFrame beginFrame() override;
     [[nodiscard]] Ticks frameTicks() override;
@@ -48,6 +52,8 @@ private:
     FrameClock m_clock;
     FrameRateMeter m_stats;
     std::chrono::steady_clock::time_point m_started;
+    FreedMemoryReturn m_freedMemory;
+    bool m_reportsWanted = false;  // CC_REPORT_FIRST_FRAME: the first frame's and the end's figures
     bool m_firstFrameReportWanted = false;
     double m_lastFrame = 0;
     double m_frameStart = 0;

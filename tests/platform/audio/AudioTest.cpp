@@ -18,7 +18,9 @@ public:
     struct Seen {
         std::vector<std::string> calls;
         float master = -1;
-        bool muted = false;
+        bool mutedEffects = false;
+        bool mutedMusic = false;
+        bool paused = false;
     };
     explicit SpyBackend(Seen& seen) : m_seen(seen) {}
     void play(cc::AudioChannel channel, const cc::AudioPlay& sound) override {
@@ -32,7 +34,10 @@ public:
     }
     bool isPlaying(cc::AudioChannel channel) const override { return channel == m_playing; }
     void setMasterVolume(float volume) override { m_seen.master = volume; }
-    void setMuted(bool muted) override { m_seen.muted = muted; }
+    void setMuted(cc::AudioGroup group, bool muted) override {
+        (group == cc::AudioGroup::Music ? m_seen.mutedMusic : m_seen.mutedEffects) = muted;
+    }
+    void setPaused(bool paused) override { m_seen.paused = paused; }
 
 private:
     Seen& m_seen;
@@ -63,7 +68,8 @@ TEST_F(AudioTest, MutedSoundsStillPlaySilentlyAndEndOnTime) {
     auto& silent = *engine.audio().silent();
     auto& s = source("Drop", "drop");
     engine.audio().setMuted(true);
-    EXPECT_TRUE(silent.muted());
+    EXPECT_TRUE(silent.muted(cc::AudioGroup::Effects));
+    EXPECT_TRUE(silent.muted(cc::AudioGroup::Music));
     s.play();
     EXPECT_TRUE(s.isPlaying());  // a game step that waits for the sound behaves the same
     ASSERT_EQ(silent.plays().size(), 1u);
@@ -113,10 +119,14 @@ TEST_F(AudioTest, AtZeroVolumeASoundIsNotAudible) {
 TEST_F(AudioTest, ANewBackEndGetsTheSettingsAndTheSourcesPlayThroughIt) {
     engine.audio().setMuted(true);
     engine.audio().setVolume(0.4f);
+    engine.audio().setPaused(true);
     engine.audio().setBackend(std::make_unique<SpyBackend>(seen));
     EXPECT_EQ(engine.audio().silent(), nullptr);
-    EXPECT_TRUE(seen.muted);
+    EXPECT_TRUE(seen.mutedEffects);
+    EXPECT_TRUE(seen.mutedMusic);
+    EXPECT_TRUE(seen.paused);
     EXPECT_EQ(seen.master, 0.4f);
+    engine.audio().setPaused(false);
 
     auto& a = source("A", "drop");
     auto& b = source("B", "theme");
@@ -136,7 +146,40 @@ TEST_F(AudioTest, ANullBackEndPutsASilentOneBack) {
     engine.audio().setMuted(true);
     engine.audio().setBackend(nullptr);
     ASSERT_NE(engine.audio().silent(), nullptr);
-    EXPECT_TRUE(engine.audio().silent()->muted());
+    EXPECT_TRUE(engine.audio().silent()->muted(cc::AudioGroup::Effects));
+}
+
+// The player's switches and the run's mute: music and the other sounds apart,
+// and a run without sound keeps both silent whatever the switches say.
+TEST_F(AudioTest, TheSwitchesMuteTheirOwnGroupAndTheRunsMuteBoth) {
+    struct Case {
+        bool muted, musicOn, soundsOn;
+        bool musicHeard, soundsHeard;
+    };
+    const Case cases[] = {
+        {false, true, true, true, true},   {false, false, true, false, true},
+        {false, true, false, true, false}, {false, false, false, false, false},
+        {true, true, true, false, false},
+    };
+    auto& music = source("Music", "music");
+    music.music = true;
+    music.loop = true;
+    auto& drop = source("Drop", "drop");
+    auto& silent = *engine.audio().silent();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.muted << c.musicOn << c.soundsOn);
+        engine.audio().setMuted(c.muted);
+        engine.audio().setMusicOn(c.musicOn);
+        engine.audio().setSoundsOn(c.soundsOn);
+        music.play();
+        drop.play();
+        const auto& plays = silent.plays();
+        ASSERT_GE(plays.size(), 2u);
+        EXPECT_EQ(plays[plays.size() - 2].group, cc::AudioGroup::Music);
+        EXPECT_EQ(plays[plays.size() - 2].audible, c.musicHeard);
+        EXPECT_EQ(plays.back().audible, c.soundsHeard);
+        EXPECT_TRUE(music.isPlaying()) << "a switched-off sound still runs its course";
+    }
 }
 
 TEST(SilentAudioBackend, RefusesABadClipLength) {

@@ -210,18 +210,20 @@ TEST_F(SdlMixerBackendTest, VolumeIsTheSourcesTimesTheMasterAndMuteSilencesWitho
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.source << " " << c.master << " " << c.muted);
         mixer->setMasterVolume(1);
-        mixer->setMuted(false);
+        mixer->setMuted(cc::AudioGroup::Effects, false);
         play(1, "long", false, c.source);
         // Changed while the sound plays: the playing channel follows.
         mixer->setMasterVolume(c.master);
-        mixer->setMuted(c.muted);
+        mixer->setMuted(cc::AudioGroup::Effects, c.muted);
         EXPECT_EQ(Mix_Volume(mixer->mixerChannel(1), -1), c.expected);
         EXPECT_TRUE(mixer->isPlaying(1)) << "a silent sound still runs its course";
     }
-    mixer->setMuted(true);
+    mixer->setMuted(cc::AudioGroup::Effects, true);
     play(2, "long", false, 1);  // started while muted
     EXPECT_EQ(Mix_Volume(mixer->mixerChannel(2), -1), 0);
-    mixer->setMuted(false);
+    mixer->setMuted(cc::AudioGroup::Music, false);
+    EXPECT_EQ(Mix_Volume(mixer->mixerChannel(2), -1), 0) << "the music's switch is its own";
+    mixer->setMuted(cc::AudioGroup::Effects, false);
     mixer->setMasterVolume(1);
     EXPECT_EQ(Mix_Volume(mixer->mixerChannel(2), -1), 128);
 }
@@ -245,6 +247,50 @@ TEST_F(SdlMixerBackendTest, SourcesOfTheEngineEachKeepTheirOwnSound) {
     EXPECT_FALSE(drop.isPlaying());
     EXPECT_TRUE(music.isPlaying());
     engine.graph().create("Other");  // the engine goes on; its teardown closes the device
+}
+
+TEST_F(SdlMixerBackendTest, MusicStreamsOnItsOwnWithItsOwnSwitch) {
+    const cc::AudioPlay music{"long", "Music", 0.5f, true, cc::AudioGroup::Music};
+    mixer->play(7, music);
+    EXPECT_EQ(mixer->musicChannel(), 7u);
+    EXPECT_EQ(mixer->mixerChannel(7), -1) << "streamed, not decoded into a channel";
+    EXPECT_TRUE(mixer->isPlaying(7));
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+
+    play(1, "long");
+    mixer->setMuted(cc::AudioGroup::Effects, true);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64) << "the sounds' switch leaves the music";
+    mixer->setMuted(cc::AudioGroup::Music, true);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    EXPECT_TRUE(mixer->isPlaying(7)) << "switched off, the music still runs on";
+    mixer->setMuted(cc::AudioGroup::Music, false);
+
+    mixer->play(7, {"short", "Music", 1, false});  // the same source, now a plain sound
+    EXPECT_EQ(mixer->musicChannel(), 0u);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    mixer->play(8, music);
+    mixer->stop(8);
+    EXPECT_FALSE(mixer->isPlaying(8));
+    EXPECT_TRUE(mixer->isPlaying(1));
+
+    mixer->play(9, {"nothing-here", "Music", 1, true, cc::AudioGroup::Music});
+    mixer->play(9, {"nothing-here", "Music", 1, true, cc::AudioGroup::Music});
+    EXPECT_FALSE(mixer->isPlaying(9));
+    EXPECT_EQ(engine.log().errorCount(), 1u) << "a missing music file is reported once";
+}
+
+TEST_F(SdlMixerBackendTest, PausingHoldsTheSoundsAndTheMusicAndResumingLetsThemGoOn) {
+    play(1, "long");
+    mixer->play(2, {"long", "Music", 1, true, cc::AudioGroup::Music});
+    SDL_Delay(
+        2);  // the mixer marks a pause with SDL's tick count, still 0 in its first millisecond
+    mixer->setPaused(true);
+    EXPECT_TRUE(Mix_Paused(mixer->mixerChannel(1)));
+    EXPECT_TRUE(Mix_PausedMusic());
+    EXPECT_TRUE(mixer->isPlaying(1) && mixer->isPlaying(2)) << "held, not ended";
+    mixer->setPaused(false);
+    EXPECT_FALSE(Mix_Paused(mixer->mixerChannel(1)));
+    EXPECT_FALSE(Mix_PausedMusic());
 }
 
 TEST(SdlAudioOpen, WithoutADeviceItLogsOneLineAndLeavesTheSilentBackEnd) {
@@ -288,7 +334,7 @@ TEST(SdlAudioOutput, WhatIsPlayedReachesTheDeviceUnlessMuted) {
             engine.log().setEcho(false);
             auto backend = cc::openSdlAudio(engine.core(), dir.string());
             ASSERT_NE(backend, nullptr);
-            backend->setMuted(muted);
+            backend->setMuted(cc::AudioGroup::Effects, muted);
             backend->play(1, {"tone", "Speaker", 1, false});
             ASSERT_TRUE(waitUntil([&] { return !backend->isPlaying(1); }));
         }
