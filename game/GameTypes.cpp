@@ -12,6 +12,7 @@
 #include "frame/NextSceneCalling.hpp"
 #include "frame/ParentGate.hpp"
 #include "frame/PrivacyPolicy.hpp"
+#include "frame/SoundSwitches.hpp"
 #include "frame/SplashPanel.hpp"
 #include "frame/_0MainScipt.hpp"
 #include "platform/core/TypeRegistry.hpp"
@@ -44,6 +45,7 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<PrivacyPolicy>();
     registry.add<Fader>();
     registry.add<ParentGate>();
+    registry.add<SoundSwitches>();
     registry.add<DemoScript>();
     registry.add<ButtonEffect1>();
     registry.add<ScaleEffect>();

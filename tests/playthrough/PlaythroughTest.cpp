@@ -85,6 +85,16 @@ TEST(Playthrough, TheParentGateFromTheMenusStar) {
     }
 }
 
+// The menu's music switch, off on the menu, is still off on the loading
+// screen and in the first kitchen scene (the script's `audio` checks).
+TEST(Playthrough, TheMusicSwitchHoldsIntoTheNextScene) {
+    const GameRun r =
+        runGame("--headless --mute --scene 0 --script tests/playthrough/music-off.txt");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(linesStartingWith(r.out, "SoundSwitches: "), 1u);
+}
+
 // Every scene of the build list loads on its own without a validation error.
 TEST(Playthrough, EveryBuiltSceneLoadsAlone) {
     for (const char* scene : {"Splash", "0", "1", "2", "3", "4", "5", "6", "7"}) {
