@@ -19,7 +19,7 @@ namespace {
 // A 6.1-inch phone, 2532 x 1170 pixels, held sideways: the 10 world units of
 // the game's height fill its 1170 pixels.
 const double kMmPerWorldUnit = 1170.0 / 10 / (std::hypot(2532.0, 1170.0) / 6.1) * 25.4;
-constexpr double kChildMm = 14.9;  // 2.3 world units: 15 mm, rounded as the brief gives it
+constexpr double kChildMm = 14.9;  // 2.3 world units, 15 mm to the nearest millimetre
 constexpr double kParentMm = 9.0;
 
 bool forParents(const std::string& name) {
