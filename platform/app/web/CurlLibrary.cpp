@@ -9,7 +9,8 @@ namespace cc {
 
 namespace {
 
-// The loaded library; unloaded (after libcurl's own clean-up) as the process ends.
+// The loaded library, never unloaded: its memory stays reachable for the leak
+// checker, and nothing is gained by unmapping it as the process ends.
 class LoadedCurl {
 public:
     LoadedCurl() : m_handle(dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL)) {
@@ -17,7 +18,6 @@ public:
             throw std::runtime_error(std::string("libcurl cannot be loaded: ") + dlerror());
         try {
             bind(m_calls.global_init, "curl_global_init");
-            bind(m_calls.global_cleanup, "curl_global_cleanup");
             bind(m_calls.easy_init, "curl_easy_init");
             bind(m_calls.easy_cleanup, "curl_easy_cleanup");
             bind(m_calls.easy_setopt, "curl_easy_setopt");
@@ -40,10 +40,6 @@ public:
             dlclose(m_handle);
             throw;
         }
-    }
-    ~LoadedCurl() {
-        m_calls.global_cleanup();
-        dlclose(m_handle);
     }
     LoadedCurl(const LoadedCurl&) = delete;
     LoadedCurl& operator=(const LoadedCurl&) = delete;

@@ -9,7 +9,9 @@ namespace cc {
 
 namespace {
 
-// The loaded library, kept until the process ends.
+// The loaded library, never unloaded: what it and its decoders keep stays
+// reachable for the leak checker, and nothing is gained by unmapping it as
+// the process ends.
 class LoadedMixer {
 public:
     LoadedMixer() : m_handle(dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL)) {
@@ -39,7 +41,6 @@ public:
             throw;
         }
     }
-    ~LoadedMixer() { dlclose(m_handle); }
     LoadedMixer(const LoadedMixer&) = delete;
     LoadedMixer& operator=(const LoadedMixer&) = delete;
 

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "platform/audio/sdl/MixerLibrary.hpp"
+#include "platform/audio/sdl/QuietSoundLibrary.hpp"
 
 namespace cc {
 
@@ -14,7 +15,7 @@ constexpr int kChunkFrames = 1024;
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(std::string& error) {
     if (!mixerLibrary(&error)) return nullptr;
-    const QuietSoundLibrary quiet;
+    quietSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
