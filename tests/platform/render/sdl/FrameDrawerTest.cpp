@@ -105,6 +105,40 @@ TEST(SpriteDrawing, InactiveDisabledAndEmptyAreNotDrawn) {
     EXPECT_EQ(f.engine.log().errorCount(), 0u);
 }
 
+// A picture over the whole view hides the camera's background only when it
+// has no see-through pixel: the cookie's corners still show it.
+TEST(SpriteDrawing, TheBackgroundShowsThroughAnyPictureThatIsNotOpaque) {
+    for (const char* name : {"tile", "cookie"}) {
+        SCOPED_TRACE(name);
+        DrawFixture f;
+        f.sprite("Cover", name, {0, 0, 0})
+            .object()
+            .setLocalScale({16, 16, 1});  // 16 units: wider than the view
+        const SDL_Surface& s = f.draw();
+        const Rgba corner = pixelAt(s, 2, 2);
+        const bool opaque = std::string(name) == "tile";
+        EXPECT_TRUE(near(corner, opaque ? Rgba{255, 255, 255, 255} : toRgba(f.camera->background)))
+            << corner.r << "," << corner.g << "," << corner.b;
+    }
+}
+
+TEST(SpriteDrawing, AnInvisibleSpriteOrImageIsNeitherDrawnNorRasterised) {
+    DrawFixture f;
+    f.sprite("Clear", "tile", {0, 0, 0}).color.a = 0;
+    GameObject& root = f.engine.graph().create("Canvas");
+    root.add<Canvas>();
+    auto& tapArea = f.engine.graph().create("TapArea", &root).add<Image>();
+    tapArea.sprite.name = "halves";
+    tapArea.size = {1000, 500};
+    tapArea.color.a = 0;
+    auto& plain = f.engine.graph().create("PlainTapArea", &root).add<Image>();
+    plain.size = {1000, 500};
+    plain.color = {1, 0, 0, 0};
+    const SDL_Surface& s = f.draw();
+    EXPECT_TRUE(near(pixelAt(s, 300, 200), toRgba(f.camera->background)));
+    EXPECT_EQ(f.canvas.drawer()->textureStats().rasterisations, 0u);
+}
+
 // The placeholder is magenta and white: count the magenta in the sprite's square.
 int magentaPixels(DrawFixture& f, Vec3 centre) {
     int n = 0;
