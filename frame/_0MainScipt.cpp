@@ -1,6 +1,7 @@
 #include "frame/_0MainScipt.hpp"
 
 #include "frame/GameManager.hpp"
+#include "frame/ParentGate.hpp"
 #include "frame/SceneIndices.hpp"
 #include "platform/app/App.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -36,12 +37,19 @@ void _0MainScipt::start() {
 void _0MainScipt::update() {
     cc::App& app = engine().app();
     app.requestOrientation(cc::ScreenOrientation::LandscapeLeft);
+    if (ParentGate::isOpen(engine())) return;
     const cc::Vec3 w = engine().pointer().worldPoint();
     if (!PolicyOn && app.input().backKeyDown()) openExitDialog();
     const bool down = app.input().wentDown();
-    if (down && tapped(engine(), "NoBtn", w)) NoBtn();
+    if (down && tapped(engine(), "NoBtn", w)) {
+        engine().pointer().pressSound().play("NoBtn");
+        NoBtn();
+    }
     // "NoBtn" has closed the dialog by now, so the same tap cannot also quit.
-    if (down && tapped(engine(), "yesBtn", w)) yesBtn();
+    if (down && tapped(engine(), "yesBtn", w)) {
+        engine().pointer().pressSound().play("yesBtn");
+        yesBtn();
+    }
 }
 
 void _0MainScipt::openExitDialog() {
@@ -79,7 +87,10 @@ std::string _0MainScipt::storePageUrl() const {
 }
 
 void _0MainScipt::RateUs() {
-    engine().app().openUrl(storePageUrl());
+    if (parentGate)
+        ParentGate::ask(engine(), storePageUrl());
+    else
+        engine().app().openUrl(storePageUrl());
 }
 
 void _0MainScipt::PrivacyPolicyBtn() {
@@ -113,6 +124,7 @@ void _0MainScipt::reflect(cc::Reflect<_0MainScipt>& r) {
         .staticField("PolicyOn", &_0MainScipt::PolicyOn)
         .field("storeAddress", &_0MainScipt::storeAddress)
         .field("packageId", &_0MainScipt::packageId)
+        .field("parentGate", &_0MainScipt::parentGate)
         .operation("PlayBtnPressed", &_0MainScipt::PlayBtnPressed)
         .operation("RateUs", &_0MainScipt::RateUs)
         .operation("PrivacyPolicyBtn", &_0MainScipt::PrivacyPolicyBtn)

@@ -10,7 +10,9 @@
 #include "frame/Fader.hpp"
 #include "frame/LoadingScript.hpp"
 #include "frame/NextSceneCalling.hpp"
+#include "frame/ParentGate.hpp"
 #include "frame/PrivacyPolicy.hpp"
+#include "frame/SoundSwitches.hpp"
 #include "frame/SplashPanel.hpp"
 #include "frame/_0MainScipt.hpp"
 #include "platform/core/TypeRegistry.hpp"
@@ -42,6 +44,8 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<_0MainScipt>();
     registry.add<PrivacyPolicy>();
     registry.add<Fader>();
+    registry.add<ParentGate>();
+    registry.add<SoundSwitches>();
     registry.add<DemoScript>();
     registry.add<ButtonEffect1>();
     registry.add<ScaleEffect>();

@@ -3,6 +3,7 @@
 #include "effects/BgSoundController.hpp"
 #include "frame/GameManager.hpp"
 #include "frame/LoadingScript.hpp"
+#include "frame/ParentGate.hpp"
 #include "frame/_0MainScipt.hpp"
 #include "services/ads/AdCalls.hpp"
 #include "services/analytics/GameConstants.hpp"
@@ -19,6 +20,7 @@ void resetProcessState() {
     GameManager::resetForTests();
     _0MainScipt::PolicyOn = false;
     LoadingScript::sceneInd = 0;
+    ParentGate::previousNumber = 0;
     GameConstants::firstTimeCheck = false;
     AdCalls::instance = nullptr;
     cpManager::instance = nullptr;

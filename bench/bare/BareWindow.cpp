@@ -9,18 +9,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
+
+#include "platform/runner/ResidentMemory.hpp"
 
 namespace {
-
-long residentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    return -1;
-}
 
 // A soft disc, half see-through at its rim.
 SDL_Texture* makePicture(SDL_Renderer& renderer) {
@@ -92,7 +84,7 @@ int main(int argc, char** argv) {
         if (elapsed >= seconds) break;
     }
     std::fprintf(stderr, "at the end: resident memory %ld kB, textures 0 bytes\n",
-                 residentKilobytes());
+                 cc::residentKilobytes());
     SDL_DestroyTexture(picture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

@@ -151,15 +151,17 @@ void AdLayer::visibleBanners(Vec2 screenSize, std::vector<BannerItem>& out) cons
 
 std::optional<ScreenRect> AdLayer::closeButtonRect(Vec2 screen) const {
     if (!closeVisible()) return std::nullopt;
+    // 68 of the 480 points on the short side: 9.2 mm on a 6.1-inch phone held
+    // sideways, the size of a parent's control.
     const float scale = pixelsPerPoint(screen);
-    const float side = std::round(40 * scale), margin = std::round(12 * scale);
+    const float side = std::round(68 * scale), margin = std::round(12 * scale);
     return ScreenRect{screen.x - side - margin, margin, side, side};
 }
 
 std::optional<ScreenRect> AdLayer::skipButtonRect(Vec2 screen) const {
     if (!skipVisible()) return std::nullopt;
     const float scale = pixelsPerPoint(screen);
-    const float w = std::round(90 * scale), h = std::round(36 * scale),
+    const float w = std::round(150 * scale), h = std::round(68 * scale),
                 margin = std::round(16 * scale);
     return ScreenRect{screen.x - w - margin, screen.y - h - margin, w, h};
 }

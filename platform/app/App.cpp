@@ -6,7 +6,8 @@
 
 namespace cc {
 
-App::App(Core& core) : m_core(core), m_urlOpener(std::make_unique<RecordingUrlOpener>()) {}
+App::App(Core& core)
+    : m_core(core), m_urlOpener(std::make_unique<RecordingUrlOpener>(&core.log())) {}
 
 App::~App() = default;
 
@@ -24,7 +25,7 @@ bool App::openUrl(std::string_view url) {
 }
 
 void App::setUrlOpener(std::unique_ptr<UrlOpener> opener) {
-    m_urlOpener = opener ? std::move(opener) : std::make_unique<RecordingUrlOpener>();
+    m_urlOpener = opener ? std::move(opener) : std::make_unique<RecordingUrlOpener>(&m_core.log());
 }
 
 RecordingUrlOpener* App::recordingUrlOpener() {

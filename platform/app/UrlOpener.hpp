@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.hpp"
+
 namespace cc {
 
 // Hands a checked URL to the system (a browser, the store). Implementations
@@ -18,16 +20,22 @@ public:
     virtual bool open(const std::string& url) = 0;
 };
 
-// The headless opener: opens nothing, remembers every URL.
+// The headless opener: opens nothing, remembers every URL and, given a log,
+// names each one there on a line of its own, so that a script sees what a
+// tap opened.
 class RecordingUrlOpener : public UrlOpener {
 public:
+    explicit RecordingUrlOpener(Log* log = nullptr) : m_log(log) {}
+
     bool open(const std::string& url) override {
         m_opened.push_back(url);
+        if (m_log) m_log->info("openUrl: would open " + url);
         return true;
     }
     [[nodiscard]] const std::vector<std::string>& opened() const { return m_opened; }
 
 private:
+    Log* m_log;
     std::vector<std::string> m_opened;
 };
 

@@ -108,6 +108,7 @@ X,Y (world coordinates).
   key back               the back key, held for one frame
   until "LINE" [S]       run until a line equal to LINE is logged (fail after S s, 30)
   expect "LINE"          fail unless such a line was logged since the script began
+  audio GROUP on|off     fail unless the player's switch of GROUP (music, sounds) is so
   screenshot FILE        write the current frame as a PNG
 
 A failing command stops the run with `script:LINE: what failed` on stderr and

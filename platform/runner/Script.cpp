@@ -163,6 +163,15 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
         } else if (verb == "expect") {
             c.kind = K::Expect;
             c.argument = r.quoted();
+        } else if (verb == "audio") {
+            c.kind = K::Audio;
+            c.argument = r.word();
+            if (c.argument != "music" && c.argument != "sounds")
+                r.fail("expected music or sounds, got \"" + c.argument + "\"");
+            const std::string state = r.word();
+            if (state != "on" && state != "off")
+                r.fail("expected on or off, got \"" + state + "\"");
+            c.on = state == "on";
         } else if (verb == "screenshot") {
             c.kind = K::Screenshot;
             c.argument = r.word();

@@ -28,6 +28,7 @@ struct ScriptCommand {
         KeyBack,
         Until,
         Expect,
+        Audio,
         Screenshot
     };
     Kind kind = Kind::Wait;
@@ -36,7 +37,8 @@ struct ScriptCommand {
     ScriptTarget a, b;
     double seconds = 0;
     Vec2 delta;
-    std::string argument;  // the quoted LINE, or the FILE
+    std::string argument;  // the quoted LINE, the FILE, or the sound group ("music", "sounds")
+    bool on = false;       // audio: the switch state expected
 };
 
 class ScriptError : public std::runtime_error {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/app/Input.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/render/RenderModel.hpp"
 
@@ -122,6 +123,13 @@ bool ScriptPlayer::begin() {
                 if (!m_engine.log().containsSince(m_logStart, c.argument))
                     fail("expect \"" + c.argument + "\": no such line has been logged");
                 return false;
+            case K::Audio: {
+                Audio& audio = m_engine.audio();
+                const bool on = c.argument == "music" ? audio.musicOn() : audio.soundsOn();
+                if (on != c.on)
+                    fail(c.text + ": the " + c.argument + " switch is " + (on ? "on" : "off"));
+                return false;
+            }
             case K::Screenshot: {
                 const std::string error =
                     m_screenshot ? m_screenshot(c.argument) : "not available in this build";
@@ -208,6 +216,7 @@ void ScriptPlayer::frameInput() {
             }
             break;
         case K::Expect:
+        case K::Audio:
         case K::Screenshot:
             break;
     }

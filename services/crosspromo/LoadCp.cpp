@@ -1,5 +1,6 @@
 #include "services/crosspromo/LoadCp.hpp"
 
+#include "frame/ParentGate.hpp"
 #include "platform/app/App.hpp"
 #include "platform/app/web/WebGet.hpp"
 #include "platform/engine/Engine.hpp"
@@ -13,6 +14,7 @@ namespace game {
 void LoadCp::reflect(cc::Reflect<LoadCp>& r) {
     r.field("CpID", &LoadCp::CpID)
         .field("YourRawImage", &LoadCp::YourRawImage)
+        .field("parentGate", &LoadCp::parentGate)
         .operation("OpenLink", &LoadCp::OpenLink);
 }
 
@@ -88,7 +90,10 @@ void LoadCp::OpenLink() {
         return;
     }
     log("link is " + entry->Link);
-    engine().app().openUrl(entry->Link);
+    if (parentGate)
+        ParentGate::ask(engine(), entry->Link);
+    else
+        engine().app().openUrl(entry->Link);
 }
 
 }  // namespace game

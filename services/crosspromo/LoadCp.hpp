@@ -20,6 +20,9 @@ public:
     int CpID = 0;
     // Its object also carries the tile's button; its first child is the overlay.
     cc::ComponentRef<cc::RawImage> YourRawImage;
+    // The link waits behind the parent gate; off only for scripts and tests
+    // that need the direct path.
+    bool parentGate = true;
 
     // A press before the link has arrived is ignored, with one log line.
     void OpenLink();

@@ -386,7 +386,8 @@ void S2_ObjectsDrag::trayToOven() {
     hint(*e, "HandAnim");
     const cc::Vec3 place = find("TrayShadow").position();
     if (cc::distance(object().position(), place) > 0.4f) return;
-    // Silent: the oven's sounds come when its door closes.
+    // The landing only: the oven's own sounds come when its door closes.
+    cc::playSound(core(), "DropSound1");
     e->tweens()
         .jump(object(), place, kJumpPower, 1, kSnapTime)
         .ease(cc::Ease::Linear)
@@ -414,6 +415,8 @@ void S2_ObjectsDrag::stagePointerUp() {
         sprite(find("RollingPInIND")).setEnabled(false);
         find("rolling-pin").component<cc::AudioSource>().setEnabled(false);
     }
+    // A release away from the target is heard, as in the kitchen: the object lands back home.
+    cc::playSound(core(), "Upsound");
 }
 
 void S2_ObjectsDrag::releaseCompletion() {

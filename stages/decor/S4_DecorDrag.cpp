@@ -235,6 +235,8 @@ void S4_DecorDrag::stagePointerUp() {
     if (const std::optional<int> n = coneNumber(name))
         sendBack(cc::numbered("ConeShadow", *n), 0.3f);
     if (decorationInPlay()) sendBack(decorTarget(), 0.35f);
+    // A release away from the target is heard, as in the kitchen: the object lands back home.
+    cc::playSound(core(), "Upsound");
 }
 
 void S4_DecorDrag::sendBack(std::string_view target, float scaleTime) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/ObjectParts.hpp"
+#include "frame/ParentGate.hpp"
 #include "platform/app/App.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Names.hpp"
@@ -63,13 +64,21 @@ void S4_DecorSceen::start() {
 
 void S4_DecorSceen::update() {
     engine().app().requestOrientation(cc::ScreenOrientation::LandscapeLeft);
+    // The gate's own buttons answer it; nothing behind it hears the tap.
+    if (ParentGate::isOpen(engine())) return;
     const cc::PointerEvent& pointer = engine().pointer().event();
     if (!pointer.wentDown()) return;
     const cc::Vec3 p = pointer.worldPoint();
     doorButtons(p);
-    if (tapped(engine(), "NoBtn", p)) NoBtn();
+    if (tapped(engine(), "NoBtn", p)) {
+        engine().pointer().pressSound().play("NoBtn");
+        NoBtn();
+    }
     // "NoBtn" has closed the pop-up by now, so the same tap cannot answer twice.
-    if (tapped(engine(), "yesBtn", p)) yesBtn();
+    if (tapped(engine(), "yesBtn", p)) {
+        engine().pointer().pressSound().play("yesBtn");
+        yesBtn();
+    }
 }
 
 void S4_DecorSceen::closeCupboards() {
@@ -114,8 +123,14 @@ void S4_DecorSceen::NoBtn() {
 }
 
 void S4_DecorSceen::yesBtn() {
-    RateUS();
-    NoBtn();
+    if (!parentGate) {
+        RateUS();
+        NoBtn();
+        return;
+    }
+    // However the gate goes, the stage then starts as the other answer starts it.
+    const cc::ComponentRef<S4_DecorSceen> self(*this);
+    ParentGate::ask(engine(), storePageUrl(), [self] { self->NoBtn(); });
 }
 
 std::string S4_DecorSceen::storePageUrl() const {
@@ -123,7 +138,10 @@ std::string S4_DecorSceen::storePageUrl() const {
 }
 
 void S4_DecorSceen::RateUS() {
-    engine().app().openUrl(storePageUrl());
+    if (parentGate)
+        ParentGate::ask(engine(), storePageUrl());
+    else
+        engine().app().openUrl(storePageUrl());
 }
 
 void S4_DecorSceen::HandIndicationShow() {
@@ -220,6 +238,7 @@ void S4_DecorSceen::reflect(cc::Reflect<S4_DecorSceen>& r) {
         .field("RateUsPOP", &S4_DecorSceen::RateUsPOP)
         .field("storeAddress", &S4_DecorSceen::storeAddress)
         .field("packageId", &S4_DecorSceen::packageId)
+        .field("parentGate", &S4_DecorSceen::parentGate)
         .operation("yesBtn", &S4_DecorSceen::yesBtn)
         .operation("NoBtn", &S4_DecorSceen::NoBtn)
         .operation("HandIndicationShow", &S4_DecorSceen::HandIndicationShow)

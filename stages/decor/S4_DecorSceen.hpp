@@ -37,6 +37,9 @@ public:
     // The store's app-details page and the app's package identifier.
     std::string storeAddress = "https://apps.example.org/store/apps/details";
     std::string packageId = "org.cookiecottage.game";
+    // The store page waits behind the parent gate; off only for scripts and
+    // tests that need the direct path.
+    bool parentGate = true;
 
     void yesBtn();
     void NoBtn();

@@ -262,6 +262,8 @@ void S3_DragScript::stagePointerUp() {
         sprite(find(cc::numbered("CandyShadow", j))).setEnabled(false);
         linear(engine().tweens().move(object(), StartPosition, kReturnTime));
     }
+    // A release away from the target is heard, as in the kitchen: the object lands back home.
+    cc::playSound(core(), "Upsound");
 }
 
 void S3_DragScript::reflect(cc::Reflect<S3_DragScript>& r) {

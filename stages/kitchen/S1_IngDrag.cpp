@@ -238,6 +238,7 @@ void S1_IngDrag::dropIntoBowl(int step) {
 }
 
 void S1_IngDrag::landWhisk() {
+    cc::playSound(core(), "DropSound2");
     sprite(object()).sortingOrder = 9;
     sprite(find("ShadowBitter")).setEnabled(false);
     cc::Engine& e = engine();
@@ -251,6 +252,7 @@ void S1_IngDrag::landWhisk() {
 }
 
 void S1_IngDrag::collectBakingPowder() {
+    cc::playSound(core(), "DropSound1");
     Kitchen::dragTime = true;
     const int d = Kitchen::DragCount;
     auto& spoon = Kitchen::current().ingredient(d).component<cc::Animator>();

@@ -52,6 +52,12 @@ public:
         press(world);
         release();
     }
+    // Taps a UI element of a screen canvas (100 canvas units to a world
+    // unit, the camera at the origin) at its centre.
+    void tapOnCanvas(const std::string& name) {
+        const cc::Vec3 p = engine.find(name).position();
+        tap({p.x / 100, p.y / 100, 0});
+    }
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.step();
     }

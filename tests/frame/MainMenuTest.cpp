@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/GameManager.hpp"
+#include "frame/ParentGate.hpp"
 #include "frame/PrivacyPolicy.hpp"
 #include "frame/_0MainScipt.hpp"
 #include "platform/app/UrlOpener.hpp"
@@ -44,10 +45,12 @@ protected:
         o.add<cc::BoxCollider2D>().size = {2, 2};
     }
     // The component starts once its fields are set, as after a scene load.
-    _0MainScipt& startMenu() {
+    // The store page opens directly unless the parent gate is asked for.
+    _0MainScipt& startMenu(bool parentGate = false) {
         cc::GameObject& holder = engine.graph().create("Menu");
         holder.setActive(false);
         auto& m = holder.add<_0MainScipt>();
+        m.parentGate = parentGate;
         m.PlayBtn = *play;
         m.RateUsbtn = *rate;
         m.PrivacyBtn = *privacy;
@@ -229,6 +232,37 @@ TEST_F(MainMenu, AMissingDialogStopsOnlyTheStep) {
     engine.step();
     EXPECT_GE(engine.log().errorCount(), 1u);
     EXPECT_TRUE(menuResponds()) << "the steps after the missing dialog did not run";
+}
+
+}  // namespace
+
+namespace {
+
+// The star asks a grown-up first; the back key that closes the question
+// reaches nothing behind it, and the menu is as it was.
+TEST_F(MainMenu, TheStarAsksTheParentGateAndTheMenuStaysAsItWas) {
+    _0MainScipt& menu = startMenu(true);
+    menu.RateUs();
+    ASSERT_TRUE(game::ParentGate::isOpen(engine));
+    EXPECT_TRUE(engine.app().recordingUrlOpener()->opened().empty());
+    engine.input().backKey(true);
+    frames(5);
+    engine.input().backKey(false);
+    engine.step();
+    EXPECT_FALSE(game::ParentGate::isOpen(engine));
+    EXPECT_FALSE(exitBox->activeSelf()) << "the key that closed the gate opens no dialog";
+    EXPECT_TRUE(menuResponds());
+    backKeyFrame();
+    EXPECT_TRUE(exitBox->activeSelf()) << "the next press of the key is the menu's again";
+    menu.NoBtn();
+
+    menu.RateUs();
+    const game::ParentGate& gate = *game::ParentGate::open(engine);
+    tapOnCanvas("GateAnswer" + std::to_string(gate.question().number));
+    const std::vector<std::string> expected = {
+        "https://apps.example.org/store/apps/details?id=org.cookiecottage.game"};
+    EXPECT_EQ(engine.app().recordingUrlOpener()->opened(), expected);
+    EXPECT_TRUE(menuResponds());
 }
 
 }  // namespace

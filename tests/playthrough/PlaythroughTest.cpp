@@ -61,6 +61,40 @@ TEST(Playthrough, StageScenesFromTheirBuildIndex) {
     }
 }
 
+std::size_t linesStartingWith(const std::string& text, const std::string& start) {
+    std::size_t n = 0;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(start, 0) == 0) ++n;
+    return n;
+}
+
+// The parent gate from the menu's star, played as a parent and as a child
+// would: only the right answer opens an address, and only one.
+TEST(Playthrough, TheParentGateFromTheMenusStar) {
+    struct Case {
+        const char* script;
+        std::size_t opened;
+    };
+    for (const Case& c : {Case{"tests/playthrough/parent-gate-right.txt", 1},
+                          Case{"tests/playthrough/parent-gate-wrong.txt", 0}}) {
+        const GameRun r = runGame(std::string("--headless --mute --scene 0 --script ") + c.script);
+        EXPECT_EQ(r.status, 0) << c.script << ": " << r.err;
+        EXPECT_EQ(r.err, "") << c.script;
+        EXPECT_EQ(linesStartingWith(r.out, "openUrl: "), c.opened) << c.script;
+    }
+}
+
+// The menu's music switch, off on the menu, is still off on the loading
+// screen and in the first kitchen scene (the script's `audio` checks).
+TEST(Playthrough, TheMusicSwitchHoldsIntoTheNextScene) {
+    const GameRun r =
+        runGame("--headless --mute --scene 0 --script tests/playthrough/music-off.txt");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(linesStartingWith(r.out, "SoundSwitches: "), 1u);
+}
+
 // Every scene of the build list loads on its own without a validation error.
 TEST(Playthrough, EveryBuiltSceneLoadsAlone) {
     for (const char* scene : {"Splash", "0", "1", "2", "3", "4", "5", "6", "7"}) {

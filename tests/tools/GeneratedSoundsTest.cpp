@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/tools/WavData.hpp"
 
@@ -26,6 +29,29 @@ std::vector<std::string> effectNames() {
     for (int i = 1; i <= 4; ++i) names.push_back("drop" + std::to_string(i));
     for (int i = 1; i <= 12; ++i) names.push_back("cheer" + std::to_string(i));
     return names;
+}
+
+double rmsDb(const WavData& w) {
+    double sum = 0;
+    std::size_t n = 0;
+    for (const auto* ch : {&w.left, &w.right})
+        for (std::int16_t v : *ch) {
+            sum += (v / 32768.0) * (v / 32768.0);
+            ++n;
+        }
+    return n == 0 || sum == 0 ? -200 : 10 * std::log10(sum / static_cast<double>(n));
+}
+
+// The volume the shipped scenes give the music's audio source.
+double sceneMusicVolume() {
+    std::ifstream in(std::string(CC_SOURCE_DIR) + "/scenes/splash.json");
+    const nlohmann::json scene = nlohmann::json::parse(in);
+    for (const auto& object : scene.at("objects"))
+        for (const auto& c : object.value("components", nlohmann::json::array()))
+            if (c.value("type", "") == "AudioSource" && c.value("clip", "") == "music")
+                return c.value("volume", 1.0);
+    ADD_FAILURE() << "no music in scenes/splash.json";
+    return 1;
 }
 
 double peakDb(const WavData& w) {
@@ -80,6 +106,7 @@ const fs::path kBuilt = CC_SOUNDS_DIR;
 
 TEST(GeneratedSounds, EveryClipTheScenesNameIsAnAudibleStereoWav) {
     auto names = effectNames();
+    names.push_back("click");
     names.push_back("music");
     for (const std::string& name : names) expectValidAndAudible(kBuilt, name);
 }
@@ -89,9 +116,25 @@ TEST(GeneratedSounds, EffectsPeakAtOneLevelAndTheMusicSitsWellUnderThem) {
         const double peak = peakDb(load(kBuilt, name));
         EXPECT_NEAR(peak, -3.0, 0.1) << name;
     }
-    const double music = peakDb(load(kBuilt, "music"));
-    EXPECT_LE(music, -3.0 - 10) << "the music must not cover the effects";
-    EXPECT_GE(music, -24.0);
+    // The click is heard at every press: softer than everything else.
+    EXPECT_NEAR(peakDb(load(kBuilt, "click")), -12.0, 0.1);
+}
+
+// Played as the scenes play it, the music sits about 10 dB under the typical
+// effect, and an effect at its peak on top of the music's peak stays under
+// full scale.
+TEST(GeneratedSounds, TheMusicSitsAboutTenDecibelsUnderTheEffectsWithoutClipping) {
+    std::vector<double> effects;
+    for (const std::string& name : effectNames()) effects.push_back(rmsDb(load(kBuilt, name)));
+    std::sort(effects.begin(), effects.end());
+    const double typicalEffect = effects[effects.size() / 2];
+    const WavData music = load(kBuilt, "music");
+    const double volumeDb = 20 * std::log10(sceneMusicVolume());
+    const double musicInGame = rmsDb(music) + volumeDb;
+    EXPECT_GE(typicalEffect - musicInGame, 8.0) << "the music must not cover the effects";
+    EXPECT_LE(typicalEffect - musicInGame, 12.0) << "the music must not vanish under them";
+    const double musicPeak = std::pow(10, (peakDb(music) + volumeDb) / 20);
+    EXPECT_LE(musicPeak + std::pow(10, -3.0 / 20), 1.0) << "music and an effect together clip";
 }
 
 TEST(GeneratedSounds, CheersArePairwiseDistinct) {
@@ -116,6 +159,7 @@ TEST(GeneratedSounds, TheMusicLastsHalfAMinuteAndItsEndJoinsItsStart) {
 TEST(GeneratedSounds, SoxReadsEveryFile) {
     if (std::system("command -v sox >/dev/null 2>&1") != 0) GTEST_SKIP() << "sox is not installed";
     auto names = effectNames();
+    names.push_back("click");
     names.push_back("music");
     for (const std::string& name : names) {
         const std::string cmd =

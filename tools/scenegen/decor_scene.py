@@ -234,21 +234,24 @@ def rate_pop_up():
         s["components"][0]["raycastTarget"] = False
     # No dimming over the whole screen: nothing behind it takes a press before the answer,
     # and a full-screen blend would cost the stage's first frame a quarter of its time.
+    # The answers start the stage, so a child presses them: a child's size, and
+    # their colliders a little larger than their pictures.
+    size, tap = shared.CHILD_BUTTON, shared.CHILD_BUTTON + 20
     return {"name": "RateUsPOP", "children": [
-        image("RatePanel", "panel", [0, 20], [700, 440], children=[
-            image("RateBigStar", "button_rate", [0, 120], [170, 170]),
+        image("RatePanel", "panel", [0, 40], [760, 500], children=[
+            image("RateBigStar", "button_rate", [0, 135], [170, 170]),
             *stars]),
-        image("NoBtn", "button_no", [-130, -120], [150, 150], extra=[box(180, 180), {"type": "ButtonEffect1"}]),
-        image("yesBtn", "button_yes", [130, -120], [150, 150], extra=[box(180, 180), {"type": "ButtonEffect1"}]),
+        image("NoBtn", "button_no", [-150, -150], [size, size], extra=[box(tap, tap), {"type": "ButtonEffect1"}]),
+        image("yesBtn", "button_yes", [150, -150], [size, size], extra=[box(tap, tap), {"type": "ButtonEffect1"}]),
     ]}
 
 
 def end_dialog():
-    def button(name, sprite, at, target, component, operation, argument=None):
+    def button(name, sprite, at, target, component, operation, argument=None, size=shared.CHILD_BUTTON):
         call = {"target": target, "component": component, "operation": operation}
         if argument is not None:
             call["argument"] = argument
-        return image(name, sprite, at, [170, 170],
+        return image(name, sprite, at, [size, size],
                      extra=[{"type": "Button", "enabled": False, "onClick": [call]}])
     ribbon = image("EndRibbon", "ribbon", [0, 390], [620, 140], children=[
         image(f"EndStar{n}", "star", [-180 + 90 * n, 8], [70, 70]) for n in range(5)])
@@ -256,11 +259,13 @@ def end_dialog():
             "components": [animator("decor/end_dialog")],
             "children": [
                 ribbon,
-                button("PlayAgainBtn", "decor/button_replay", [560, 230], "Hand-over", "NextSceneCalling",
+                button("PlayAgainBtn", "decor/button_replay", [560, 250], "Hand-over", "NextSceneCalling",
                        "CallingFromOtherScene", 2),
-                button("HomeBtn", "decor/button_home", [560, 20], "Hand-over", "NextSceneCalling",
+                button("HomeBtn", "decor/button_home", [560, 10], "Hand-over", "NextSceneCalling",
                        "CallingFromOtherScene", 0),
-                button("RateBtn", "button_rate", [560, -190], "DecoreSceen", "S4_DecorSceen", "RateUS"),
+                # Behind the parent gate, for a parent: 1.7 world units (11 mm).
+                button("RateBtn", "button_rate", [560, -215], "DecoreSceen", "S4_DecorSceen", "RateUS",
+                       size=170),
             ]}
 
 

@@ -236,9 +236,10 @@ def card(name, rows, active):
 
 def next_button():
     # Enabled only at the end: it pops in then, and leads on to build index 7.
-    return {"name": "NextSceenBtn", "position": [630, 300], "scale": 0,
+    # Under the arrow that points at it, at a child's size.
+    return {"name": "NextSceenBtn", "position": [630, 260], "scale": 0,
             "components": [
-                {"type": "Image", "sprite": "button_play", "size": [150, 150]},
+                {"type": "Image", "sprite": "button_play", "size": [shared.CHILD_BUTTON, shared.CHILD_BUTTON]},
                 {"type": "Button", "enabled": False, "onClick": [
                     {"target": "Hand-over", "component": "NextSceneCalling",
                      "operation": "CallingFromOtherScene", "argument": 7}]},

@@ -3,6 +3,11 @@ card, the pointing hand, the sparkles, the cheers and the next button. Scene
 files cannot include one another, so the stage generators take their
 templates from here and each scene file carries its own copy."""
 
+# Canvas units (100 to a world unit) of a button a child presses: 2.3 world
+# units, 15 mm on a 6.1-inch phone held sideways. A parent's buttons are at
+# least 1.4 (9 mm).
+CHILD_BUTTON = 230
+
 TEMPLATES = {
     # A sound object, found by its name.
     "sound": {"name": "{name}", "components": [{"type": "AudioSource", "clip": "{clip}"}]},
@@ -89,10 +94,11 @@ def fridge(at, collider_offset, tappable):
 
 
 def next_button(controller_object, controller_type, next_index):
-    """The stage's next button: hidden and not pressable until its animation pops it in."""
+    """The stage's next button: hidden and not pressable until its animation pops it in.
+    A child presses it: 2.3 world units across (15 mm on a 6.1-inch phone held sideways)."""
     return {"name": "NextSceenBtn", "position": [630, -330], "scale": 0,
             "components": [
-                {"type": "Image", "sprite": "button_play", "size": [150, 150]},
+                {"type": "Image", "sprite": "button_play", "size": [CHILD_BUTTON, CHILD_BUTTON]},
                 {"type": "Button", "enabled": False, "onClick": [
                     {"target": controller_object, "component": controller_type, "operation": "NextLevel"},
                     {"target": "Hand-over", "component": "NextSceneCalling",

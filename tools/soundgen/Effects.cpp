@@ -206,4 +206,12 @@ Signal tapToContinue() {
     return out;
 }
 
+Signal click() {
+    Signal out = shaped(glide(1900, 1500, 0.06), 0.0005, 0.012);
+    Signal tick = hiss(0.012, 3200, 1.2, 29);
+    envelope(tick, 0.0003, 0.003);
+    mixInto(out, tick, 0, 0.5f);
+    return out;
+}
+
 }  // namespace soundgen::effects

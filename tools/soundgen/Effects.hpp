@@ -20,5 +20,7 @@ namespace soundgen::effects {
 [[nodiscard]] Signal taskDone();
 [[nodiscard]] Signal sparkle();
 [[nodiscard]] Signal tapToContinue();
+// The soft click of a button press: a short wooden tick, no tone to tire of.
+[[nodiscard]] Signal click();
 
 }  // namespace soundgen::effects

@@ -111,8 +111,10 @@ Stereo backgroundTune() {
             place(out, shake, at(bar, beat + 0.5), 0.05f, 0.06f);
         }
 
-    // Well under the effects (which peak at -3 dBFS).
-    normalisePeak(out, -15);
+    // The scenes play it at 0.45 (-7 dB): there its RMS sits about 10 dB under
+    // the effects' and its peak at -13 dBFS, so that with an effect at its
+    // -3 dBFS peak on top the mix still stays under full scale.
+    normalisePeak(out, -6);
     return out;
 }
 

@@ -1,6 +1,7 @@
 // Makes the game's sounds: cc_soundgen OUTPUT_DIR [--espeak PATH] [--sox PATH]
-// Effects peak at -3 dBFS, the music at -15 dBFS. With both speech tools the
-// cheers speak; without them they are chimes.
+// Effects peak at -3 dBFS (the button click, which is heard at every press,
+// at -12); the music as the scenes play it sits about 10 dB under them. With both speech
+// tools the cheers speak; without them they are chimes.
 
 #include <cstdio>
 #include <filesystem>
@@ -19,10 +20,12 @@ namespace {
 using namespace soundgen;
 
 constexpr double kEffectPeakDb = -3;
+constexpr double kClickPeakDb = -12;
 
 struct Job {
     std::string name;
     std::function<Signal()> make;
+    double peakDb = kEffectPeakDb;
 };
 
 std::vector<Job> effectJobs(const SpeechTools& tools) {
@@ -38,6 +41,7 @@ std::vector<Job> effectJobs(const SpeechTools& tools) {
         {"task-done", effects::taskDone},
         {"sparkle", effects::sparkle},
         {"tap-to-continue", effects::tapToContinue},
+        {"click", effects::click, kClickPeakDb},
         {"you-are-the-best", [&tools] { return cheers::youAreTheBest(tools); }},
     };
     for (int i = 1; i <= 4; ++i)
@@ -88,7 +92,7 @@ int main(int argc, char** argv) {
     int written = 0;
     for (const Job& job : effectJobs(tools)) {
         Signal s = job.make();
-        normalisePeak(s, kEffectPeakDb);
+        normalisePeak(s, job.peakDb);
         const bool saved = save(tools.workDir, job.name, Stereo{s, s});
         ok = ok && saved;
         written += saved ? 1 : 0;

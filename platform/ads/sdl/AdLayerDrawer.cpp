@@ -112,7 +112,8 @@ void drawFullScreen(SDL_Renderer& r, TextRenderer& t, const AdLayer::FullScreenI
     if (f.close) {
         roundedRect(r, *f.close, f.close->h / 2, kButton);
         const char* cross = "\u00d7";
-        const int size = fitSize(t, cross, f.close->w * 0.7f, f.close->h * 0.9f, 80);
+        // The cross fills the button: the glyph is far smaller than its font size.
+        const int size = fitSize(t, cross, f.close->w * 0.7f, f.close->h * 1.1f, 240);
         text(t, cross, f.close->centre(), size, kButtonInk);
     }
     if (f.skip) {

@@ -1,71 +1,47 @@
 #include "platform/app/web/CurlLibrary.hpp"
 
-#include <dlfcn.h>
-
 #include <stdexcept>
 #include <string>
+
+#include "platform/core/LoadedLibrary.hpp"
 
 namespace cc {
 
 namespace {
 
-// The loaded library; unloaded (after libcurl's own clean-up) as the process ends.
-class LoadedCurl {
-public:
-    LoadedCurl() : m_handle(dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL)) {
-        if (!m_handle)
-            throw std::runtime_error(std::string("libcurl cannot be loaded: ") + dlerror());
-        try {
-            bind(m_calls.global_init, "curl_global_init");
-            bind(m_calls.global_cleanup, "curl_global_cleanup");
-            bind(m_calls.easy_init, "curl_easy_init");
-            bind(m_calls.easy_cleanup, "curl_easy_cleanup");
-            bind(m_calls.easy_setopt, "curl_easy_setopt");
-            bind(m_calls.easy_getinfo, "curl_easy_getinfo");
-            bind(m_calls.easy_strerror, "curl_easy_strerror");
-            bind(m_calls.multi_init, "curl_multi_init");
-            bind(m_calls.multi_cleanup, "curl_multi_cleanup");
-            bind(m_calls.multi_add_handle, "curl_multi_add_handle");
-            bind(m_calls.multi_remove_handle, "curl_multi_remove_handle");
-            bind(m_calls.multi_perform, "curl_multi_perform");
-            bind(m_calls.multi_info_read, "curl_multi_info_read");
-            bind(m_calls.multi_poll, "curl_multi_poll");
-            bind(m_calls.multi_wakeup, "curl_multi_wakeup");
-            // Before any transfer thread exists: the first back end is made on the main thread.
-            if (const CURLcode status = m_calls.global_init(CURL_GLOBAL_DEFAULT);
-                status != CURLE_OK)
-                throw std::runtime_error(std::string("libcurl could not start: ") +
-                                         m_calls.easy_strerror(status));
-        } catch (...) {
-            dlclose(m_handle);
-            throw;
-        }
-    }
-    ~LoadedCurl() {
-        m_calls.global_cleanup();
-        dlclose(m_handle);
-    }
-    LoadedCurl(const LoadedCurl&) = delete;
-    LoadedCurl& operator=(const LoadedCurl&) = delete;
-
-    [[nodiscard]] const CurlLibrary& calls() const { return m_calls; }
-
-private:
-    template <typename Function>
-    void bind(Function& slot, const char* name) {
-        slot = reinterpret_cast<Function>(dlsym(m_handle, name));
-        if (!slot) throw std::runtime_error(std::string("libcurl has no ") + name);
-    }
-
-    void* m_handle;
-    CurlLibrary m_calls;
-};
+CurlLibrary load() {
+    LoadedLibrary library("libcurl.so.4");
+    CurlLibrary c;
+    library.bind(c.global_init, "curl_global_init");
+    library.bind(c.easy_init, "curl_easy_init");
+    library.bind(c.easy_cleanup, "curl_easy_cleanup");
+    library.bind(c.easy_setopt, "curl_easy_setopt");
+    library.bind(c.easy_getinfo, "curl_easy_getinfo");
+    library.bind(c.easy_strerror, "curl_easy_strerror");
+    library.bind(c.multi_init, "curl_multi_init");
+    library.bind(c.multi_cleanup, "curl_multi_cleanup");
+    library.bind(c.multi_add_handle, "curl_multi_add_handle");
+    library.bind(c.multi_remove_handle, "curl_multi_remove_handle");
+    library.bind(c.multi_perform, "curl_multi_perform");
+    library.bind(c.multi_info_read, "curl_multi_info_read");
+    library.bind(c.multi_poll, "curl_multi_poll");
+    library.bind(c.multi_wakeup, "curl_multi_wakeup");
+    // Before any transfer thread exists: the first back end is made on the main thread.
+    if (const CURLcode status = c.global_init(CURL_GLOBAL_DEFAULT); status != CURLE_OK)
+        throw std::runtime_error(std::string("libcurl could not start: ") +
+                                 c.easy_strerror(status));
+    return c;
+}
 
 }  // namespace
 
 const CurlLibrary& curl() {
-    static const LoadedCurl loaded;
-    return loaded.calls();
+    try {
+        static const CurlLibrary loaded = load();
+        return loaded;
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(std::string("libcurl cannot be used: ") + e.what());
+    }
 }
 
 }  // namespace cc

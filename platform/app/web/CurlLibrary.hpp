@@ -9,7 +9,6 @@ namespace cc {
 // without promotion addresses never needs. The calls the web back end makes.
 struct CurlLibrary {
     decltype(&::curl_global_init) global_init = nullptr;
-    decltype(&::curl_global_cleanup) global_cleanup = nullptr;
     decltype(&::curl_easy_init) easy_init = nullptr;
     decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
     decltype(&::curl_easy_setopt) easy_setopt = nullptr;

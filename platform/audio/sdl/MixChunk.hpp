@@ -4,17 +4,19 @@
 
 #include <SDL_mixer.h>
 
+#include "platform/audio/sdl/MixerLibrary.hpp"
+
 namespace cc {
 
 struct MixChunkDeleter {
-    void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    void operator()(Mix_Chunk* chunk) const { sdlMixer().FreeChunk(chunk); }
 };
 
 // A decoded clip; freeing it halts every channel that plays it.
 using MixChunk = std::unique_ptr<Mix_Chunk, MixChunkDeleter>;
 
 struct MixMusicDeleter {
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+    void operator()(Mix_Music* music) const { sdlMixer().FreeMusic(music); }
 };
 
 // A clip streamed from its file as it plays; freeing it halts it.

@@ -13,23 +13,21 @@ using SetErrorHandler = int (*)(ErrorHandler);
 
 void ignore(const char*, int, const char*, int, const char*, ...) {}
 
-SetErrorHandler setter(void* library) {
-    return library ? reinterpret_cast<SetErrorHandler>(dlsym(library, "snd_lib_error_set_handler"))
-                   : nullptr;
+bool silence() {
+    // Kept loaded for good: SDL loads and unloads it with each opening of the
+    // device, and the handler must stay with it. Not there (another sound
+    // system): nothing of it can speak either.
+    void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return false;
+    auto set = reinterpret_cast<SetErrorHandler>(dlsym(library, "snd_lib_error_set_handler"));
+    return set && set(&ignore) == 0;
 }
 
 }  // namespace
 
-QuietSoundLibrary::QuietSoundLibrary() {
-    // Not there (another sound system): nothing of it can speak either.
-    m_library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
-    if (SetErrorHandler set = setter(m_library)) set(&ignore);
-}
-
-QuietSoundLibrary::~QuietSoundLibrary() {
-    if (!m_library) return;
-    if (SetErrorHandler set = setter(m_library)) set(nullptr);
-    dlclose(m_library);
+void quietSoundLibrary() {
+    static const bool silenced = silence();
+    (void)silenced;
 }
 
 }  // namespace cc

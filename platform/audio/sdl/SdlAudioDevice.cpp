@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/audio/sdl/MixerLibrary.hpp"
+#include "platform/audio/sdl/QuietSoundLibrary.hpp"
+
 namespace cc {
 
 namespace {
@@ -11,12 +14,13 @@ constexpr int kChunkFrames = 1024;
 }  // namespace
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(std::string& error) {
-    const QuietSoundLibrary quiet;
+    if (!mixerLibrary(&error)) return nullptr;
+    quietSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkFrames) != 0) {
+    if (sdlMixer().OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkFrames) != 0) {
         error = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -25,9 +29,9 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(std::string& error) {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    Mix_CloseAudio();
+    sdlMixer().HaltChannel(-1);
+    sdlMixer().HaltMusic();
+    sdlMixer().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 

@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/audio/sdl/QuietSoundLibrary.hpp"
-
 namespace cc {
 
 // The open sound device: SDL's audio subsystem and the mixer, 44.1 kHz
@@ -29,9 +27,6 @@ public:
     ~SdlAudioDevice();
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
-
-private:
-    QuietSoundLibrary m_quiet;  // the library may speak up while the device is open, too
 };
 
 }  // namespace cc

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "platform/audio/sdl/ClipLengths.hpp"
+#include "platform/audio/sdl/MixerLibrary.hpp"
 #include "platform/core/Core.hpp"
 
 namespace cc {
@@ -15,7 +16,7 @@ namespace cc {
 SdlMixerBackend::SdlMixerBackend(Core& core, std::unique_ptr<SdlAudioDevice> device,
                                  std::string soundsDir)
     : m_core(core), m_device(std::move(device)), m_soundsDir(std::move(soundsDir)) {
-    m_voices.resize(static_cast<std::size_t>(std::max(0, Mix_AllocateChannels(-1))));
+    m_voices.resize(static_cast<std::size_t>(std::max(0, sdlMixer().AllocateChannels(-1))));
     std::error_code ec;
     if (!std::filesystem::is_directory(m_soundsDir, ec))
         m_core.log().error("audio: no sounds directory at \"" + m_soundsDir + "\"");
@@ -24,8 +25,8 @@ SdlMixerBackend::SdlMixerBackend(Core& core, std::unique_ptr<SdlAudioDevice> dev
 SdlMixerBackend::~SdlMixerBackend() {
     // Clips are freed before the device closes (member order); stop first so
     // no channel is mid-chunk while they go.
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    sdlMixer().HaltChannel(-1);
+    sdlMixer().HaltMusic();
 }
 
 void SdlMixerBackend::play(AudioChannel channel, const AudioPlay& sound) {
@@ -44,7 +45,7 @@ void SdlMixerBackend::play(AudioChannel channel, const AudioPlay& sound) {
     if (mix < 0) return;
     m_voices[static_cast<std::size_t>(mix)].volume = sound.volume;
     applyVolume(mix);
-    if (Mix_PlayChannel(mix, chunk, sound.loop ? -1 : 0) < 0) {
+    if (sdlMixer().PlayChannel(mix, chunk, sound.loop ? -1 : 0) < 0) {
         m_core.log().error("audio: cannot play \"" + sound.clip + "\" for \"" + sound.source +
                            "\": " + Mix_GetError());
         release(channel);
@@ -58,14 +59,14 @@ void SdlMixerBackend::stop(AudioChannel channel) {
     }
     const int mix = mixerChannel(channel);
     if (mix < 0) return;
-    Mix_HaltChannel(mix);
+    sdlMixer().HaltChannel(mix);
     release(channel);
 }
 
 bool SdlMixerBackend::isPlaying(AudioChannel channel) const {
-    if (channel == m_musicChannel) return Mix_PlayingMusic() != 0;
+    if (channel == m_musicChannel) return sdlMixer().PlayingMusic() != 0;
     const int mix = mixerChannel(channel);
-    return mix >= 0 && Mix_Playing(mix) != 0;
+    return mix >= 0 && sdlMixer().Playing(mix) != 0;
 }
 
 void SdlMixerBackend::setMasterVolume(float volume) {
@@ -85,11 +86,11 @@ void SdlMixerBackend::setMuted(AudioGroup group, bool muted) {
 
 void SdlMixerBackend::setPaused(bool paused) {
     if (paused) {
-        Mix_Pause(-1);
-        Mix_PauseMusic();
+        sdlMixer().Pause(-1);
+        sdlMixer().PauseMusic();
     } else {
-        Mix_Resume(-1);
-        Mix_ResumeMusic();
+        sdlMixer().Resume(-1);
+        sdlMixer().ResumeMusic();
     }
 }
 
@@ -118,7 +119,7 @@ Mix_Chunk* SdlMixerBackend::clip(const std::string& name) {
     if (auto it = m_clips.find(name); it != m_clips.end()) return it->second.get();
     const std::string path = clipPath(name);
     if (path.empty()) return nullptr;
-    MixChunk chunk(Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1));
+    MixChunk chunk(sdlMixer().LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1));
     if (!chunk) {
         m_failedClips.insert(name);
         m_core.log().error("audio: sound \"" + name + "\" cannot be read from \"" + path +
@@ -135,7 +136,7 @@ void SdlMixerBackend::playMusic(AudioChannel channel, const AudioPlay& sound) {
         m_musicClip.clear();
         const std::string path = clipPath(sound.clip);
         if (path.empty()) return;
-        m_music.reset(Mix_LoadMUS(path.c_str()));
+        m_music.reset(sdlMixer().LoadMUS(path.c_str()));
         if (!m_music) {
             m_failedClips.insert(sound.clip);
             m_core.log().error("audio: music \"" + sound.clip + "\" cannot be read from \"" + path +
@@ -148,7 +149,7 @@ void SdlMixerBackend::playMusic(AudioChannel channel, const AudioPlay& sound) {
     m_musicVolume = sound.volume;
     applyMusicVolume();
     // For music, one pass is 1 (0 would be taken as one as well), forever is -1.
-    if (Mix_PlayMusic(m_music.get(), sound.loop ? -1 : 1) != 0) {
+    if (sdlMixer().PlayMusic(m_music.get(), sound.loop ? -1 : 1) != 0) {
         m_core.log().error("audio: cannot play \"" + sound.clip + "\" for \"" + sound.source +
                            "\": " + Mix_GetError());
         m_musicChannel = 0;
@@ -157,24 +158,24 @@ void SdlMixerBackend::playMusic(AudioChannel channel, const AudioPlay& sound) {
 
 void SdlMixerBackend::stopMusic() {
     if (m_musicChannel == 0) return;
-    Mix_HaltMusic();
+    sdlMixer().HaltMusic();
     m_musicChannel = 0;
 }
 
 void SdlMixerBackend::applyMusicVolume() const {
     const float level = muted(AudioGroup::Music) ? 0.0f : m_musicVolume * m_masterVolume;
-    Mix_VolumeMusic(static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
+    sdlMixer().VolumeMusic(static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
 }
 
 int SdlMixerBackend::claimMixerChannel(AudioChannel channel) {
     if (const int mix = mixerChannel(channel); mix >= 0) return mix;
     std::size_t free = 0;
     while (free < m_voices.size() && m_voices[free].owner != 0 &&
-           Mix_Playing(static_cast<int>(free)) != 0)
+           sdlMixer().Playing(static_cast<int>(free)) != 0)
         ++free;
     if (free == m_voices.size()) {
         const int wanted = std::max<int>(8, static_cast<int>(m_voices.size()) * 2);
-        const int got = Mix_AllocateChannels(wanted);
+        const int got = sdlMixer().AllocateChannels(wanted);
         if (got <= static_cast<int>(free)) {
             m_core.log().error("audio: no mixer channel left (" + std::to_string(got) + ")");
             return -1;
@@ -200,7 +201,7 @@ void SdlMixerBackend::applyVolume(int mix) const {
     const float level = muted(AudioGroup::Effects)
                             ? 0.0f
                             : m_voices[static_cast<std::size_t>(mix)].volume * m_masterVolume;
-    Mix_Volume(mix, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
+    sdlMixer().Volume(mix, static_cast<int>(std::lround(level * MIX_MAX_VOLUME)));
 }
 
 std::unique_ptr<AudioBackend> openSdlAudio(Core& core, const std::string& soundsDir) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/Log.hpp"
+#include "platform/render/sdl/QoiFile.hpp"
 
 namespace cc {
 
@@ -42,11 +43,11 @@ enum class FileKind { Current, Stale, Foreign };
 // Only names this cache writes, of any version, are ever removed: the folder
 // may be one the player chose.
 FileKind kindOf(const std::string& name, int version, bool oldEnoughIfPartial) {
-    static const std::regex ours(R"(v(\d{1,6})-[0-9a-f]{16}-\d+x\d+\.png(\.part)?)");
+    static const std::regex ours(R"(v(\d{1,6})-[0-9a-f]{16}-\d+x\d+\.(png|qoi)(\.part)?)");
     static const std::regex first(R"([0-9a-f]{16}-\d+x\d+\.bmp(\.part)?)");
     std::smatch m;
     if (std::regex_match(name, m, ours)) {
-        if (m[2].matched) return oldEnoughIfPartial ? FileKind::Stale : FileKind::Foreign;
+        if (m[3].matched) return oldEnoughIfPartial ? FileKind::Stale : FileKind::Foreign;
         return std::stoi(m[1].str()) == version ? FileKind::Current : FileKind::Stale;
     }
     if (std::regex_match(name, m, first))
@@ -76,7 +77,7 @@ std::string RasterDiskCache::defaultDirectory() {
 std::string RasterDiskCache::pathFor(std::string_view svg, int w, int h) const {
     char name[80];
     std::snprintf(
-        name, sizeof name, "/v%d-%016llx-%dx%d.png", m_version,
+        name, sizeof name, "/v%d-%016llx-%dx%d.qoi", m_version,
         static_cast<unsigned long long>(fingerprint(rasteriserVersion(), fingerprint(svg))), w, h);
     return m_directory + name;
 }
@@ -104,7 +105,7 @@ void RasterDiskCache::store(std::string_view svg, int w, int h, SDL_Surface& ras
     const std::string path = pathFor(svg, w, h);
     const std::string partial = path + ".part";
     // Written aside and renamed, so a run that stops half-way leaves no torn file.
-    const bool written = !ec && IMG_SavePNG(&raster, partial.c_str()) == 0;
+    const bool written = !ec && saveQoi(raster, partial);
     if (written) fs::rename(partial, path, ec);
     if (!written || ec) {
         reportOnce(m_reportedWriteFailure,

@@ -10,17 +10,17 @@ namespace cc {
 
 class Log;
 
-// Large rasters of SVG sprites kept on disk between runs as PNG, keyed by the
-// file format's version, the rasteriser's version, the SVG's bytes and the
-// raster's size: rasterising a full-screen background takes tens of
-// milliseconds, loading its raster back about half that. The folder is kept
+// Large rasters of SVG sprites kept on disk between runs as QOI files, keyed
+// by the file format's version, the rasteriser's version, the SVG's bytes and
+// the raster's size: rasterising a full-screen background takes about 18 ms,
+// loading its raster back under 2 ms (8.5 ms as PNG). The folder is kept
 // under a size cap by removing the least recently used rasters.
 class RasterDiskCache {
 public:
     // Rasters smaller than this are quicker to rasterise than to load.
     static constexpr int kMinPixels = 256 * 256;
     // Raised whenever what a file holds changes, so that no build reads another's files.
-    static constexpr int kFormatVersion = 2;
+    static constexpr int kFormatVersion = 3;
     // A window size's large rasters come to a few hundred kilobytes.
     static constexpr std::uintmax_t kDefaultCapBytes = 8u << 20;
 

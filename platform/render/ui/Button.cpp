@@ -53,7 +53,8 @@ void Button::run(const ButtonAction& action) {
 void Button::reflect(Reflect<Button>& r) {
     r.field("interactable", &Button::interactable)
         .field("pressTint", &Button::pressTint)
-        .field("onClick", &Button::onClick);
+        .field("onClick", &Button::onClick)
+        .field("pressSound", &Button::pressSound);
 }
 
 }  // namespace cc

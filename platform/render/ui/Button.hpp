@@ -27,6 +27,8 @@ public:
     // Multiplies the graphic's colour while the button is held under the pointer.
     Color pressTint{0.78f, 0.78f, 0.78f, 1.0f};
     std::vector<ButtonAction> onClick;
+    // Played when a press lands on the button (a sound asset name; empty for none).
+    std::string pressSound = "click";
 
     void addAction(std::string target, std::string component, std::string operation,
                    OpArg argument = {});

@@ -114,6 +114,39 @@ TEST(StandInFirstNetworkTest, InitialisationCompletesOnAnotherThread) {
     EXPECT_NE(completedOn, std::this_thread::get_id());
 }
 
+// A parent closes or skips a full-screen ad: each button is at least 9 mm on
+// its short side on a 6.1-inch phone held sideways (2532 x 1170 pixels, 457
+// to the inch), and as large a share of the screen on the headless one.
+TEST(AdLayerTest, TheCloseAndSkipButtonsAreAParentsSize) {
+    const double pixelsPerMm = std::hypot(2532.0, 1170.0) / 6.1 / 25.4;
+    struct Case {
+        const char* name;
+        cc::Vec2 screen;
+        double minSide;
+    };
+    for (const Case& c : {Case{"phone", {2532, 1170}, 9 * pixelsPerMm},
+                          Case{"headless", kScreen, 9 * pixelsPerMm * 1000 / 1170}}) {
+        SCOPED_TRACE(c.name);
+        AdSettings s;
+        s.closeDelay = 0;
+        s.skipDelay = 0;
+        for (FullScreenKind kind : {FullScreenKind::Interstitial, FullScreenKind::Rewarded}) {
+            AdLayer layer(s);
+            FullScreenView view;
+            view.kind = kind;
+            ASSERT_TRUE(layer.showFullScreen(std::move(view)));
+            const auto button = kind == FullScreenKind::Interstitial
+                                    ? layer.closeButtonRect(c.screen)
+                                    : layer.skipButtonRect(c.screen);
+            ASSERT_TRUE(button.has_value());
+            EXPECT_GE(std::min(button->w, button->h), c.minSide);
+            EXPECT_LE(button->x + button->w, c.screen.x);
+            EXPECT_GE(button->y, 0);
+            EXPECT_LE(button->y + button->h, c.screen.y);
+        }
+    }
+}
+
 struct PressCase {
     const char* name;
     double watched;

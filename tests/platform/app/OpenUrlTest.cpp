@@ -36,8 +36,12 @@ TEST_F(OpenUrlTest, HttpHttpsAndTheStoreAreHandedOverAsOneUntouchedArgument) {
         EXPECT_TRUE(engine.app().openUrl(url));
         ASSERT_EQ(opened().size(), before + 1);
         EXPECT_EQ(opened().back(), url);
+        // A headless run names what it would open, on one line.
+        ASSERT_GT(engine.log().size(), 0u);
+        EXPECT_EQ(engine.log().lines().back().text, "openUrl: would open " + url);
     }
-    EXPECT_EQ(engine.log().size(), 0u);
+    EXPECT_EQ(engine.log().size(), std::size(accepted));
+    EXPECT_EQ(engine.log().errorCount(), 0u);
 }
 
 TEST_F(OpenUrlTest, AnythingElseIsRefusedWithOneLogLine) {

@@ -150,15 +150,17 @@ TEST(Runner, VersionIsOneLineAndStartsNothing) {
 
 namespace {
 
-// The download library (with its TLS and directory stacks) costs start-up
-// time and memory: a run whose scenes name no promotion address, the game as
-// shipped, from the splash to the menu, never loads it.
-TEST(Runner, TheShippedGameLoadsNoDownloadLibrary) {
+// The download library (with its TLS and directory stacks) and the sound
+// mixer (with its synthesiser) cost start-up time and memory: a run whose
+// scenes name no promotion address, the game as shipped, from the splash to
+// the menu, never loads the first, and a run without sound never the second.
+TEST(Runner, TheShippedGameLoadsNoDownloadLibraryAndASilentRunNoMixer) {
     const GameRun r =
         runGame("--headless --mute --script tests/playthrough/frame.txt", "LD_DEBUG=files");
     EXPECT_EQ(r.status, 0) << r.err.substr(r.err.size() > 2000 ? r.err.size() - 2000 : 0);
     EXPECT_NE(r.err.find("file=libSDL2"), std::string::npos) << "the loader's list was read";
     EXPECT_EQ(r.err.find("libcurl"), std::string::npos);
+    EXPECT_EQ(r.err.find("libSDL2_mixer"), std::string::npos);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/audio/Audio.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/runner/ScriptPlayer.hpp"
@@ -76,6 +77,35 @@ TEST(ScriptPlayer, ALogNarrowedToTheWatchedLinesStillServesTheScript) {
     }
     EXPECT_TRUE(player.finished()) << player.failure();
     EXPECT_EQ(engine.log().size(), 1u);
+}
+
+// `audio` reads the player's switches as they are when the command runs.
+TEST(ScriptPlayer, AudioChecksThePlayersSwitches) {
+    struct Case {
+        const char* script;
+        bool musicOn, soundsOn;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"audio music on\naudio sounds on\n", true, true, ""},
+        {"audio music off\naudio sounds on\n", false, true, ""},
+        {"audio music on\n", false, true, "S:1: audio music on: the music switch is off"},
+        {"audio sounds off\n", false, true, "S:1: audio sounds off: the sounds switch is on"},
+    };
+    for (const Case& c : cases) {
+        cc::Engine engine;
+        engine.log().setEcho(false);
+        engine.audio().setMusicOn(c.musicOn);
+        engine.audio().setSoundsOn(c.soundsOn);
+        cc::ScriptPlayer player(engine, cc::parseScript(c.script, "S"), "S");
+        while (player.beforeFrame()) {
+            engine.step();
+            player.afterFrame();
+        }
+        EXPECT_EQ(player.failure(), c.failure) << c.script;
+    }
+    for (const char* bad : {"audio", "audio radio on", "audio music loud", "audio music on x"})
+        EXPECT_THROW((void)cc::parseScript(bad, "S"), cc::ScriptError) << bad;
 }
 
 }  // namespace

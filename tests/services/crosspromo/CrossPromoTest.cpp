@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/ParentGate.hpp"
 #include "game/GameTypes.hpp"
 #include "platform/app/App.hpp"
 #include "platform/app/web/WebClient.hpp"
@@ -106,7 +107,8 @@ protected:
         cc::Button* button;
         cc::GameObject* overlay;
     };
-    Tile tile(int id) {
+    // The link opens directly unless the parent gate is asked for.
+    Tile tile(int id, bool parentGate = false) {
         cc::GameObject& o = engine.graph().create("Tile");
         auto& image = o.add<cc::RawImage>();
         auto& button = o.add<cc::Button>();
@@ -118,6 +120,7 @@ protected:
         auto& tile = holder.add<LoadCp>();
         tile.CpID = id;
         tile.YourRawImage = image;
+        tile.parentGate = parentGate;
         holder.setActive(true);
         return {&tile, &image, &button, &overlay};
     }
@@ -398,6 +401,23 @@ TEST_F(CrossPromoTest, CallCrossPromoAdSwitchesOnTheFirstObject) {
     promo.AdsArray = {ad};
     promo.CallCrossPromoAd();
     EXPECT_TRUE(ad.activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CrossPromoTest, ATilesLinkWaitsBehindTheParentGate) {
+    cpManager& m = manager({entry("one", "", "", "")});
+    m._links[0].Link = "https://store.example/app?id=7";
+    const Tile t = tile(0, true);
+    t.tile->OpenLink();
+    ASSERT_TRUE(game::ParentGate::isOpen(engine));
+    EXPECT_TRUE(opened().empty());
+    game::ParentGate& gate = *game::ParentGate::open(engine);
+    gate.answer(gate.question().number);
+    ASSERT_EQ(opened().size(), 1u);
+    EXPECT_EQ(opened()[0], "https://store.example/app?id=7");
 }
 
 }  // namespace

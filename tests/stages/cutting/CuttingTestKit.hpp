@@ -44,8 +44,9 @@ public:
             {"name": "HandAnim3"}, {"name": "HandAnim4"}, {"name": "HandAnim5"},
             {"name": "HandAnim6"}, {"name": "HandAnim8"}, {"name": "Flour Pour Anim2"},
             {"name": "DoorOven Close"}]})");
-        for (const char* s : {"Doors Btn Sound", "DragSound1", "DropSound1", "DropSound2",
-                              "DropSound3", "DropSound4", "Oven", "YourRBest", "TaskSound"})
+        for (const char* s :
+             {"Doors Btn Sound", "DragSound1", "DropSound1", "DropSound2", "DropSound3",
+              "DropSound4", "Upsound", "Oven", "YourRBest", "TaskSound"})
             sound(s);
         for (int n = 1; n <= 12; ++n) sound(cc::numbered("Cheer", n));
         for (const char* p : {"show1", "Show2", "Show3", "show4", "Show5", "endtask"})

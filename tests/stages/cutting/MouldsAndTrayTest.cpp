@@ -185,16 +185,19 @@ TEST_F(Tray, TheFourthAndTheSixthStartTheirPhaseOnceAndBringTheHandBack) {
     EXPECT_EQ(errors(), 0);
 }
 
-TEST_F(Tray, TheTrayLandsInTheOvenSilently) {
+// No cheer for the tray: only its landing is heard, and the oven's sounds come later.
+TEST_F(Tray, TheTrayLandsInTheOvenWithoutACheer) {
     engine.find("tray").add<Drag>();
     const cc::Vec3 oven = engine.find("TrayShadow").position();
     grab("tray");
     carry("tray", oven + cc::Vec3(0.41f, 0));
     EXPECT_TRUE(hasDrag("tray"));
     const int cheers = plays("Cheer1");
+    const int landings = plays("DropSound1");
     carry("tray", oven + cc::Vec3(0.375f, 0));
     EXPECT_FALSE(hasDrag("tray"));
     EXPECT_EQ(plays("Cheer1"), cheers);
+    EXPECT_EQ(plays("DropSound1"), landings + 1);
     release();
     seconds(0.5);
     EXPECT_TRUE(engine.find("tray").component<cc::Animator>().enabled());

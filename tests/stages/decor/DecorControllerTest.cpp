@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frame/ParentGate.hpp"
 #include "tests/stages/decor/DecorTestKit.hpp"
 
 namespace {
@@ -165,6 +166,65 @@ TEST_F(DecorController, TheEndLogsShukaranFiveTimesAndStartsTheDialog) {
     EXPECT_EQ(count("Shukaran "), 5u);
     EXPECT_TRUE(at("Dialog Btns").component<cc::Animator>().enabled());
     EXPECT_EQ(engine.log().errorCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// "yesBtn" asks a grown-up first. While the question is up the pop-up's own
+// answers hear nothing; when it goes, the stage starts as "NoBtn" starts it,
+// and only the right answer opens the store page.
+class GatedYes : public DecorController, public testing::WithParamInterface<bool> {};
+
+TEST_P(GatedYes, StartsTheStageAsNoDoes) {
+    const bool right = GetParam();
+    stage(true);
+    tap(kYes);
+    ASSERT_TRUE(game::ParentGate::isOpen(engine));
+    EXPECT_TRUE(at("RateUsPOP").activeSelf());
+    // The pop-up's answers, moved out from under the panel, onto its shade.
+    at("NoBtn").setPosition({-6.5f, 4.5f, 0});
+    at("yesBtn").setPosition({6.5f, 4.5f, 0});
+    tap({-6.5f, 4.5f, 0});
+    tap({6.5f, 4.5f, 0});
+    EXPECT_TRUE(game::ParentGate::isOpen(engine));
+    EXPECT_TRUE(at("RateUsPOP").activeSelf());
+    EXPECT_FALSE(colliderOn("IcerTube"));
+
+    const game::ParentGate& gate = *game::ParentGate::open(engine);
+    const int number = gate.question().number;
+    int pick = number;
+    if (!right)
+        for (int a : gate.question().answers)
+            if (a != number) pick = a;
+    tapOnCanvas("GateAnswer" + std::to_string(pick));
+    EXPECT_FALSE(game::ParentGate::isOpen(engine));
+    EXPECT_EQ(storePages(), right ? 1u : 0u);
+    EXPECT_TRUE(engine.graph().findAll("RateUsPOP").empty()) << "the pop-up is gone";
+    EXPECT_TRUE(draggable("IcerTube"));
+    for (int d = 1; d <= 5; ++d) EXPECT_TRUE(colliderOn(cc::numbered("DoorBtn", d))) << d;
+    seconds(1.1);
+    EXPECT_EQ(count("Hand Ind1"), 1u);
+    EXPECT_EQ(hand(), "S4 Hand Anim1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Decor, GatedYes, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Right" : "Wrong"; });
+
+// The end dialog's rate button asks too, and the doors behind the panel stay shut.
+TEST_F(DecorController, TheEndDialogsRateAsksAndTheDoorsBehindItHearNothing) {
+    S4_DecorSceen& s = stage(true);
+    answered();
+    s.RateUS();
+    ASSERT_TRUE(game::ParentGate::isOpen(engine));
+    tap(door(3));
+    EXPECT_FALSE(isOpen(3));
+    game::ParentGate::open(engine)->close();
+    engine.step();
+    EXPECT_EQ(storePages(), 0u);
+    tap(door(3));
+    EXPECT_TRUE(isOpen(3));
 }
 
 }  // namespace

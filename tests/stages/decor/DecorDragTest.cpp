@@ -96,6 +96,22 @@ TEST_F(DecorDrag, TheIcingTubeLetGoFarAwayGoesHomeAndPointsAgain) {
     EXPECT_EQ(hand(), "S4 Hand Anim1");
 }
 
+// Every pick-up is heard and so is every release away from the target, where
+// the object flies home; a placement sends nothing home.
+TEST_F(DecorDrag, PickUpsAndReleasesAwayFromTheTargetAreHeard) {
+    answered();
+    carry("IcerTube", {0, 0, 0});
+    release();
+    EXPECT_EQ(plays("DragSound1"), 1);
+    EXPECT_EQ(plays("Upsound"), 1);
+    seconds(0.5);
+    carry("IcerTube", kTubeTarget);
+    release();
+    EXPECT_EQ(plays("DragSound1"), 2);
+    EXPECT_EQ(plays("Upsound"), 1) << "placed, not sent home";
+    EXPECT_EQ(engine.log().errorCount(), 0u);
+}
+
 // Caught again on its way home and iced at once: the return's end finds the
 // tube placed and leaves it as the placement left it.
 TEST_F(DecorDrag, TheIcingTubeCaughtOnItsWayHomeCanStillBePlaced) {

@@ -49,7 +49,7 @@ public:
             {"name": "S4 Hand Anim6"}, {"name": "S4 Hand Anim7"}]})");
         controllerOf("plays", R"({"defaultState": "Play", "states": [{"name": "Play"}]})");
         for (const char* s : {"Doors Btn Sound", "DragSound1", "DropSound2", "DropSound3",
-                              "YourRBest", "TaskSound"})
+                              "Upsound", "YourRBest", "TaskSound"})
             sound(s);
         for (int n = 1; n <= 12; ++n) sound(cc::numbered("Cheer", n));
         for (const char* p : {"Show1", "Show2", "endtask", "task"})
@@ -118,11 +118,14 @@ public:
         }
     }
 
-    // Adds the controller with its fields set; its start runs at once.
-    game::S4_DecorSceen& stage() {
+    // Adds the controller with its fields set; its start runs at once. The
+    // store page opens directly, as the stage's own steps have it, unless
+    // the parent gate is asked for.
+    game::S4_DecorSceen& stage(bool parentGate = false) {
         cc::GameObject& o = engine.graph().create("DecoreSceen");
         o.setActive(false);
         auto& s = o.add<game::S4_DecorSceen>();
+        s.parentGate = parentGate;
         s.FrezerDoor = {{"fridge_open"}, {"fridge_closed"}};
         s.Bar1 = m_bar;
         s.RateUsPOP = m_popUp;

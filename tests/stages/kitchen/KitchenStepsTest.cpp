@@ -65,8 +65,10 @@ TEST_F(KitchenSteps, TheSpoonIsUnlockedTwiceFirstForThePowderThenForTheBowl) {
     EXPECT_FALSE(logged("IN Bowl of 2"));
     EXPECT_TRUE(draggable("spoon"));
 
+    const int landings = plays("DropSound1");
     carry("spoon", engine.find("BakingPowder Bowl").position());
     frames(1);
+    EXPECT_EQ(plays("DropSound1"), landings + 1) << "the spoon's dip is heard";
     EXPECT_EQ(_1KitchenSceen::DragCount, 1);
     EXPECT_FALSE(draggable("spoon"));
     EXPECT_EQ(engine.find("spoon").component<cc::Animator>().currentState(), "SpoonAnim1");

@@ -68,6 +68,7 @@ TEST_P(Whisking, CompletesWhenTheMixtureIsOpaque) {
         engine.find("Bitter").add<game::S1_IngDrag>();
         press({3, -3, 0});
         moveTo({-0.1f, -2.1f, 0});
+        EXPECT_EQ(plays("DropSound2"), 1) << "the whisk's landing in the bowl is heard";
         release();
         seconds(0.4 + 0.5 + 0.1);
         ASSERT_TRUE(_1KitchenSceen::BitterMixingBowl);

@@ -59,13 +59,18 @@ TEST(WindowedRun, SecondsEndAWindowedRunAndTheFirstFrameIsReported) {
 }
 
 // A player's window keeps the terminal quiet: the log's plain lines only
-// with --verbose, errors always.
+// with --verbose, errors always. The sound system's own complaints never show
+// (ALSA, asked for a device on a machine that may have none, prints its own).
 TEST(WindowedRun, APlayersWindowPrintsNothingUnlessVerbose) {
     const std::string env = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy";
-    const GameRun quiet = runWindowed(env, "--scene MainMenu --seconds 1");
-    EXPECT_EQ(quiet.status, 0) << quiet.err;
-    EXPECT_EQ(quiet.out, "");
-    EXPECT_EQ(quiet.err, "");
+    for (const char* sound : {"SDL_AUDIODRIVER=dummy", "SDL_AUDIODRIVER=alsa"}) {
+        SCOPED_TRACE(sound);
+        const GameRun quiet = runWindowed(std::string("SDL_VIDEODRIVER=dummy ") + sound,
+                                          "--scene MainMenu --seconds 1");
+        EXPECT_EQ(quiet.status, 0) << quiet.err;
+        EXPECT_EQ(quiet.out, "");
+        EXPECT_EQ(quiet.err, "");
+    }
     const GameRun verbose = runWindowed(env, "--scene MainMenu --seconds 1 --verbose");
     EXPECT_EQ(verbose.status, 0) << verbose.err;
     EXPECT_NE(verbose.out, "");

@@ -97,6 +97,7 @@ TEST_F(RasterDiskCacheTest, FilesOfAnotherVersionAreNotReadAndAreRemoved) {
     ASSERT_TRUE(older.load("<svg a/>", 300, 250));
     const fs::path firstFormat = dir / "0123456789abcdef-300x250.bmp";
     ASSERT_EQ(SDL_SaveBMP(raster(0xffff0000).get(), firstFormat.c_str()), 0);
+    std::ofstream(dir / "v2-0123456789abcdef-300x250.png") << "the PNG format before";
     std::ofstream(dir / "notes.txt") << "the player's own";
 
     cc::RasterDiskCache cache(dir.string(), log);
