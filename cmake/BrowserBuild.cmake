@@ -26,7 +26,7 @@ file(GLOB_RECURSE CC_BROWSER_SOURCES CONFIGURE_DEPENDS platform/*/browser/*.cpp)
 list(APPEND CC_ENGINE_SOURCES ${CC_BROWSER_SOURCES})
 list(REMOVE_DUPLICATES CC_ENGINE_SOURCES)
 file(GLOB_RECURSE CC_SDL_SOURCES CONFIGURE_DEPENDS platform/*/sdl/*.cpp)
-list(FILTER CC_SDL_SOURCES EXCLUDE REGEX "platform/runner/sdl/|AsyncMixerBackend.cpp$|QuietSoundLibrary.cpp$")
+list(FILTER CC_SDL_SOURCES EXCLUDE REGEX "platform/runner/sdl/|AsyncMixerBackend.cpp$|QuietSoundLibrary.cpp$|MixerLibrary.cpp$")
 file(GLOB_RECURSE CC_GAME_SOURCES CONFIGURE_DEPENDS
   frame/*.cpp stages/*.cpp services/*.cpp effects/*.cpp game/GameTypes.cpp game/ProcessState.cpp)
 

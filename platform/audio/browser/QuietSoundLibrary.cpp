@@ -3,8 +3,6 @@
 
 namespace cc {
 
-QuietSoundLibrary::QuietSoundLibrary() = default;
-
-QuietSoundLibrary::~QuietSoundLibrary() = default;
+void quietSoundLibrary() {}
 
 }  // namespace cc
