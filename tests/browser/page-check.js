@@ -18,7 +18,9 @@ const kMenuTolerance = 0.06;  // RMSE of the two menus, 0..1
 const kDialogDifference = 0.05;
 // The ads stand where the screen's corners are, not the picture's: a wider
 // page moves them against the desktop's 3:2 window.
-const kLoadingTolerance = 0.15;  // the dialog must change the picture at least this much
+const kLoadingTolerance = 0.15;
+// Upright, the banner stands above the picture, at the top of the screen.
+const kTurnedTolerance = 0.09;  // the dialog must change the picture at least this much
 
 let failures = 0;
 function check(ok, what) {
@@ -136,6 +138,18 @@ async function play(browser, name, contextOptions, finger) {
   const toDesktop = difference(menu, reference('menu'));
   check(toDesktop <= kMenuTolerance,
         `${name}: the menu matches the desktop's (difference ${toDesktop.toFixed(4)}, at most ${kMenuTolerance})`);
+
+  // The canvas follows the view: a window made narrower, a phone turned upright.
+  const size = page.viewportSize();
+  await page.setViewportSize({ width: Math.round(size.height * 0.9), height: size.width });
+  const turned = await pictureUntil(s, 'menu-turned', 5, (file) => {
+    const change = difference(file, menu);
+    return { ok: change <= kTurnedTolerance, change };
+  });
+  check(turned.ok, `${name}: the picture follows the view turned upright ` +
+        `(difference ${turned.change.toFixed(4)}, at most ${kTurnedTolerance})`);
+  await page.setViewportSize(size);
+  await page.waitForTimeout(500);
 
   if (finger) await page.goBack();  // the browser's back, as a phone's gesture does it
   else await page.keyboard.press('Escape');
