@@ -15,12 +15,12 @@ const reference = (what) => path.join(outDir, `reference-${what}.png`);
 // The picture's places the path taps, as fractions of the 3:2 picture.
 const spots = { tapToContinue: [0.744, 0.608], no: [0.4, 0.6], yes: [0.6, 0.6], play: [0.5, 0.73] };
 const kMenuTolerance = 0.06;  // RMSE of the two menus, 0..1
-const kDialogDifference = 0.05;
+const kDialogDifference = 0.05;  // the dialog must change the picture at least this much
 // The ads stand where the screen's corners are, not the picture's: a wider
 // page moves them against the desktop's 3:2 window.
 const kLoadingTolerance = 0.15;
 // Upright, the banner stands above the picture, at the top of the screen.
-const kTurnedTolerance = 0.09;  // the dialog must change the picture at least this much
+const kTurnedTolerance = 0.09;
 
 let failures = 0;
 function check(ok, what) {
