@@ -269,6 +269,26 @@ async function fetchCheck(browser) {
   fixtures.close();
 }
 
+// A runner script given to the page plays as on the desktop, and a failing
+// one says where, as the desktop's runner does.
+async function script(browser) {
+  const cases = [
+    ['the short script', 'short-script.txt', /^the script ended$/],
+    ['a script that expects what never comes', 'failing-script.txt', /^\/script\.txt:2: /],
+  ];
+  for (const [what, file, want] of cases) {
+    const context = await browser.newContext({ viewport: { width: 960, height: 640 } });
+    const page = await context.newPage();
+    const s = new Session(page, 'script');
+    await page.goto(`${url}?mute&script=check/${file}`);
+    const end = /^the script ended$|^\/script\.txt:\d+: /;
+    const ended = await s.waitForLine(end, 40);
+    const line = s.lines.find((l) => end.test(l)) || 'nothing';
+    check(ended && want.test(line), `script: ${what}: ${line}`);
+    await context.close();
+  }
+}
+
 // The first frame from a warm cache: the page loaded once, then again.
 async function firstFrame(browser) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
@@ -299,6 +319,7 @@ async function firstFrame(browser) {
     }, true);
     await quit(browser);
     await fetchCheck(browser);
+    await script(browser);
     await firstFrame(browser);
   } finally {
     await browser.close();

@@ -77,6 +77,7 @@ struct PageGame {
     analytics::StandInSdk analyticsSdk;
     const analytics::SdkInstallation analyticsInstalled;
     std::unique_ptr<ScriptPlayer> player;
+    std::string scriptFile;
     std::optional<BrowserHost> host;
     std::optional<FrameLoop> loop;
 };
@@ -87,6 +88,20 @@ void showGoodbye() {
     });
 }
 
+// How a script given to the page (?script=FILE) ended, as the desktop's
+// runner says it.
+void reportScript(PageGame& game) {
+    const ScriptPlayer* player = game.player.get();
+    if (!player) return;
+    if (player->failed())
+        std::cerr << player->failure() << '\n';
+    else if (player->finished() || game.engine.app().quitRequested())
+        std::cout << "the script ended" << std::endl;
+    else
+        std::cerr << "script:" << player->currentLine()
+                  << ": the run stopped before the script ended\n";
+}
+
 // One frame; the browser calls it until the game quits.
 void pageFrame(void* arg) {
     auto* game = static_cast<PageGame*>(arg);
@@ -95,6 +110,7 @@ void pageFrame(void* arg) {
     if (game->loop->runFrame()) return;
     emscripten_cancel_main_loop();
     game->engine.app().notifyQuit();
+    reportScript(*game);
     // Taken back from the browser: the game is over and the page stays.
     { const std::unique_ptr<PageGame> ended(game); }
     SDL_Quit();
@@ -130,6 +146,7 @@ int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& reg
         std::cerr << "cookie-cottage: the game could not start\n";
         return *failed;
     }
+    game->scriptFile = options.script.value_or("");
     game->host.emplace(game->window, game->engine);
     game->loop.emplace(game->engine, *game->host, game->player.get(), options.seconds);
     // The browser owns the game from here until its last frame takes it back;
