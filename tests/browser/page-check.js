@@ -287,6 +287,16 @@ async function script(browser) {
     check(ended && want.test(line), `script: ${what}: ${line}`);
     await context.close();
   }
+  // An address off the page's server is refused, and the game plays without it.
+  const context = await browser.newContext({ viewport: { width: 960, height: 640 } });
+  const page = await context.newPage();
+  const s = new Session(page, 'script');
+  await page.goto(`${url}?mute&script=http://elsewhere.invalid/x.txt`);
+  const refused = await s.waitForLine(/is not on this page's server; it is not played$/, 10);
+  const played = await s.waitForLine(/^first frame after/, 30);
+  check(refused && played && !s.lines.some((l) => /^the script ended$|script\.txt:/.test(l)),
+        'script: one from elsewhere is refused and the game plays without it');
+  await context.close();
 }
 
 // The first frame from a warm cache: the page loaded once, then again.
