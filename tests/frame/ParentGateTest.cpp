@@ -48,8 +48,9 @@ TEST(GateQuestion, EveryDrawIsFreshWithOneRightAnswerAmongFour) {
         EXPECT_EQ(distinct.size(), 4u);
         for (int a : q.answers) EXPECT_TRUE(a >= 21 && a <= 99) << a;
         const int swapped = (q.number % 10) * 10 + q.number / 10;
-        if (swapped != q.number && swapped >= 21)
+        if (swapped != q.number && swapped >= 21) {
             EXPECT_EQ(distinct.count(swapped), 1u) << "swapped digits " << swapped;
+        }
         rightSlots.insert(static_cast<int>(std::find(q.answers.begin(), q.answers.end(), q.number) -
                                            q.answers.begin()));
         asked.insert(q.number);
@@ -139,7 +140,9 @@ TEST_F(ParentGateTest, EachWayOutOfThePanel) {
         EXPECT_FALSE(ParentGate::isOpen(engine));
         EXPECT_EQ(afterwards, 1);
         ASSERT_EQ(opened().size(), openedBefore + c.opens);
-        if (c.opens) EXPECT_EQ(opened().back(), kUrl);
+        if (c.opens) {
+            EXPECT_EQ(opened().back(), kUrl);
+        }
         const std::string line =
             c.line ? c.line
                    : "ParentGate: the wrong answer " + std::to_string(wrong) + "; nothing opened";
