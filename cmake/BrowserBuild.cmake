@@ -50,15 +50,7 @@ add_custom_command(OUTPUT ${CC_PAGE_SOUNDS_DIR}/music.wav
 add_custom_target(page_sounds ALL DEPENDS ${CC_PAGE_SOUNDS_DIR}/music.wav)
 add_dependencies(page_sounds sounds)
 
-find_file(CC_FONT_FILE Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand
-  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-set(CC_FONT_COPY ${CMAKE_SOURCE_DIR}/assets/fonts/Quicksand-Bold.ttf)
-add_custom_command(OUTPUT ${CC_FONT_COPY}
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CC_FONT_FILE} ${CC_FONT_COPY}
-  DEPENDS ${CC_FONT_FILE}
-  COMMENT "Copying the font into the data directory"
-  VERBATIM)
-add_custom_target(font ALL DEPENDS ${CC_FONT_COPY})
+include(${CMAKE_SOURCE_DIR}/cmake/GameFont.cmake)
 
 set(CC_PAGE_DIR ${CMAKE_SOURCE_DIR}/platform/runner/browser/page)
 add_executable(cookie-cottage game/main.cpp)

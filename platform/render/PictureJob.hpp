@@ -27,6 +27,11 @@ struct PictureJob {
     std::optional<RoutineToken> waiter;
 };
 
+// Decodes the job's bytes into it, or says why not: a picture the waiting
+// routine no longer wants is skipped, and one that breaks the decoder is a
+// failed load, never an exception out of a worker or a frame.
+void decodeJob(PictureJob& job, PictureDecoder& decoder);
+
 // Decodes jobs away from the frame. A threaded one decodes on a worker; a
 // single-threaded one may decode inside takeFinished(). Either way jobs come
 // back only through takeFinished(), on the main thread.

@@ -46,17 +46,7 @@ void ThreadedPictureDecoding::work() {
         m_queue.pop_front();
         m_decoding = true;
         lock.unlock();
-        if (job->abandoned) {
-            job->decoded.error = "nobody waits for the picture any more";
-        } else {
-            // An exception must not end the process from a worker thread.
-            try {
-                job->decoded = m_decoder.decode(job->bytes, job->header);
-            } catch (const std::exception& e) {
-                job->decoded = {std::nullopt,
-                                std::string("the picture did not decode: ") + e.what()};
-            }
-        }
+        decodeJob(*job, m_decoder);
         job->bytes = {};  // the compressed bytes are not needed any more
         lock.lock();
         m_finished.push_back(std::move(job));

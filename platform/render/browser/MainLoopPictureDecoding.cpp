@@ -24,16 +24,7 @@ void MainLoopPictureDecoding::decodeNext() {
     if (m_queue.empty()) return;
     std::shared_ptr<PictureJob> job = std::move(m_queue.front());
     m_queue.pop_front();
-    if (job->abandoned) {
-        job->decoded.error = "nobody waits for the picture any more";
-    } else {
-        // A picture that breaks the decoder is a failed load, not a broken frame.
-        try {
-            job->decoded = m_decoder.decode(job->bytes, job->header);
-        } catch (const std::exception& e) {
-            job->decoded = {std::nullopt, std::string("the picture did not decode: ") + e.what()};
-        }
-    }
+    decodeJob(*job, m_decoder);
     job->bytes = {};
     m_finished.push_back(std::move(job));
 }
