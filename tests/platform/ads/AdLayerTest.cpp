@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/app/Input.hpp"
 #include "platform/core/DataDirectory.hpp"
 #include "platform/core/Log.hpp"
+#include "platform/render/sdl/SdlPtr.hpp"
 #include "platform/render/sdl/TextRenderer.hpp"
 
 namespace {
@@ -228,33 +230,47 @@ TEST(AdLayerTest, BannersStandAtTheirPositions) {
     EXPECT_NEAR(centre.y + centre.h / 2, 500, 1);
 }
 
-TEST(AdLayerDrawerTest, DrawsBannersAndTheFullScreenAd) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 300, 200, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surface, nullptr);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(renderer, nullptr);
-    const cc::Vec2 screen{300, 200};
-    const auto pixel = [&](int x, int y) {
+// A software canvas of the given size with the game's text, for drawing the layer.
+struct Canvas {
+    explicit Canvas(int w, int h)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr) {
+        if (!renderer) throw std::runtime_error(SDL_GetError());
+        log.setEcho(false);
+        text.emplace(*renderer, log, cc::DataDirectory(CC_SOURCE_DIR).font());
+    }
+    [[nodiscard]] std::uint32_t pixel(int x, int y) const {
         return static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
-    };
+    }
+    void clearBlack() {
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer.get());
+    }
+    void draw(const AdLayer& layer, cc::Vec2 screen) {
+        drawAdLayer(*renderer, *text, layer, screen);
+    }
+
+    cc::SurfacePtr surface;
+    cc::RendererPtr renderer;
     cc::Log log;
-    log.setEcho(false);
-    cc::TextRenderer text(*renderer, log, cc::DataDirectory(CC_SOURCE_DIR).font());
+    std::optional<cc::TextRenderer> text;
+};
+
+TEST(AdLayerDrawerTest, DrawsBannersAndTheFullScreenAd) {
+    Canvas canvas(300, 200);
+    const cc::Vec2 screen{300, 200};
     AdLayer layer;
     const auto id = layer.addBanner("test/banner/0001", AdSize::standard(), AdPosition::Top, true);
     layer.setBannerVisible(id, true);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    const std::uint32_t black = pixel(150, 150);
-    drawAdLayer(*renderer, text, layer, screen);
-    EXPECT_NE(pixel(150, 2), black) << "the banner at the top";
-    EXPECT_EQ(pixel(150, 150), black) << "nothing below it";
+    canvas.clearBlack();
+    const std::uint32_t black = canvas.pixel(150, 150);
+    canvas.draw(layer, screen);
+    EXPECT_NE(canvas.pixel(150, 2), black) << "the banner at the top";
+    EXPECT_EQ(canvas.pixel(150, 150), black) << "nothing below it";
     layer.showFullScreen({});
-    drawAdLayer(*renderer, text, layer, screen);
-    EXPECT_NE(pixel(150, 150), black) << "the full-screen ad covers the game";
-    EXPECT_EQ(log.errorCount(), 0u) << "the data directory's font draws the labels";
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    canvas.draw(layer, screen);
+    EXPECT_NE(canvas.pixel(150, 150), black) << "the full-screen ad covers the game";
+    EXPECT_EQ(canvas.log.errorCount(), 0u) << "the data directory's font draws the labels";
 }
 
 // Whatever fractions the banner's rectangle and corner radius come to, its
@@ -262,54 +278,33 @@ TEST(AdLayerDrawerTest, DrawsBannersAndTheFullScreenAd) {
 TEST(AdLayerDrawing, RoundedBannersHaveNoUnpaintedRow) {
     for (const cc::Vec2 screen :
          {cc::Vec2{300, 200}, cc::Vec2{1500, 1000}, cc::Vec2{1333, 777}, cc::Vec2{2532, 1170}}) {
-        const int w = static_cast<int>(screen.x), h = static_cast<int>(screen.y);
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        ASSERT_NE(surface, nullptr);
-        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(renderer, nullptr);
-        cc::Log log;
-        log.setEcho(false);
-        cc::TextRenderer text(*renderer, log, cc::DataDirectory(CC_SOURCE_DIR).font());
+        Canvas canvas(static_cast<int>(screen.x), static_cast<int>(screen.y));
         AdLayer layer;
         for (const AdPosition p : {AdPosition::Top, AdPosition::Bottom}) {
             const auto id = layer.addBanner("test/banner/0001", AdSize::standard(), p, true);
             layer.setBannerVisible(id, true);
         }
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        const std::uint32_t black =
-            static_cast<const std::uint32_t*>(surface->pixels)[(h / 2) * surface->pitch / 4];
-        drawAdLayer(*renderer, text, layer, screen);
+        canvas.clearBlack();
+        const std::uint32_t black = canvas.pixel(0, static_cast<int>(screen.y) / 2);
+        canvas.draw(layer, screen);
         for (const auto& banner : layer.visibleBanners(screen)) {
             const int x = static_cast<int>(banner.rect.x + banner.rect.w / 2);
             const int first = static_cast<int>(std::lround(banner.rect.y));
             const int last = static_cast<int>(std::lround(banner.rect.y + banner.rect.h)) - 1;
             for (int y = first; y <= last; ++y)
-                EXPECT_NE(
-                    static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x],
-                    black)
-                    << screen.x << "x" << screen.y << " row " << y;
+                EXPECT_NE(canvas.pixel(x, y), black) << screen.x << "x" << screen.y << " row " << y;
         }
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
     }
 }
 
 // The labels are the game's smoothed TrueType text: the banner holds the
 // shades between its ink and its fill, where square blocks would hold only those two.
 TEST(AdLayerDrawing, LabelsAreSmoothText) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, 1500, 1000, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surface, nullptr);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(renderer, nullptr);
-    cc::Log log;
-    log.setEcho(false);
-    cc::TextRenderer text(*renderer, log, cc::DataDirectory(CC_SOURCE_DIR).font());
+    Canvas canvas(1500, 1000);
     AdLayer layer;
     const auto id = layer.addBanner("test/banner/0001", AdSize::standard(), AdPosition::Top, true);
     layer.setBannerVisible(id, true);
-    drawAdLayer(*renderer, text, layer, kScreen);
+    canvas.draw(layer, kScreen);
     const ScreenRect banner = layer.visibleBanners(kScreen).at(0).rect;
     std::set<std::uint32_t> shades;
     const int y0 = static_cast<int>(banner.y + banner.h * 0.25f);
@@ -317,13 +312,9 @@ TEST(AdLayerDrawing, LabelsAreSmoothText) {
     const int x0 = static_cast<int>(banner.x + banner.w * 0.1f);
     const int x1 = static_cast<int>(banner.x + banner.w * 0.9f);
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            shades.insert(
-                static_cast<const std::uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x]);
+        for (int x = x0; x < x1; ++x) shades.insert(canvas.pixel(x, y));
     EXPECT_GT(shades.size(), 8u);
-    EXPECT_EQ(log.errorCount(), 0u);
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    EXPECT_EQ(canvas.log.errorCount(), 0u);
 }
 
 }  // namespace
