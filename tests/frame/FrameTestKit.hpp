@@ -14,6 +14,7 @@
 #include "platform/core/SceneManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/render/RenderModel.hpp"
+#include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/anim/AnimationLibrary.hpp"
 #include "platform/render/anim/Animator.hpp"
 #include "tests/game/FreshGameState.hpp"
@@ -64,6 +65,17 @@ public:
     void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
 
     // What stage fixtures build their small scenes from.
+    // An object with a sprite of no file, which is a unit square: drags
+    // attached later fit their colliders to it.
+    cc::GameObject& thing(const std::string& name, cc::Vec3 at, bool spriteEnabled = true,
+                          cc::GameObject* parent = nullptr) {
+        cc::GameObject& o = engine.graph().create(name, parent);
+        o.setPosition(at);
+        auto& sprite = o.add<cc::SpriteRenderer>();
+        sprite.sprite = {"unit"};
+        sprite.setEnabled(spriteEnabled);
+        return o;
+    }
     cc::Animator& animated(cc::GameObject& o, const char* controller) {
         auto& a = o.add<cc::Animator>();
         a.controller = controller;

@@ -83,16 +83,6 @@ public:
         return s;
     }
 
-    cc::GameObject& thing(const std::string& name, cc::Vec3 at, bool spriteEnabled = true,
-                          cc::GameObject* parent = nullptr) {
-        cc::GameObject& o = engine.graph().create(name, parent);
-        o.setPosition(at);
-        // A sprite of no file is a unit square.
-        auto& sprite = o.add<cc::SpriteRenderer>();
-        sprite.sprite = {"unit"};
-        sprite.setEnabled(spriteEnabled);
-        return o;
-    }
     cc::GameObject& flatCollider(cc::GameObject& o, cc::Vec2 size) {
         o.add<cc::BoxCollider2D>().size = size;
         return o;

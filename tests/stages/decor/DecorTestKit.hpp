@@ -144,12 +144,6 @@ public:
         seconds(1);
     }
 
-    cc::GameObject& thing(const std::string& name, cc::Vec3 at) {
-        cc::GameObject& o = engine.graph().create(name);
-        o.setPosition(at);
-        o.add<cc::SpriteRenderer>().sprite = {"unit"};
-        return o;
-    }
     // A target: drawn only while its object is carried.
     cc::GameObject& target(const std::string& name, cc::Vec3 at) {
         cc::GameObject& o = thing(name, at);

@@ -152,16 +152,6 @@ public:
         return h;
     }
 
-    cc::GameObject& thing(const std::string& name, cc::Vec3 at, bool spriteEnabled = true) {
-        cc::GameObject& o = engine.graph().create(name);
-        o.setPosition(at);
-        // A sprite of no file is a unit square: drags attached later fit their colliders to it.
-        auto& sprite = o.add<cc::SpriteRenderer>();
-        sprite.sprite = {"unit"};
-        sprite.setEnabled(spriteEnabled);
-        return o;
-    }
-
     // Carries the object from where it is to the point and holds it there.
     void carry(const std::string& name, cc::Vec3 to) {
         press(engine.find(name).position());

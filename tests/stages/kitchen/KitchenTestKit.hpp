@@ -76,15 +76,6 @@ public:
     }
     void beforeStart(std::function<void(game::_1KitchenSceen&)> f) { m_beforeStart = std::move(f); }
 
-    cc::GameObject& thing(const std::string& name, cc::Vec3 at, bool spriteEnabled = true) {
-        cc::GameObject& o = engine.graph().create(name);
-        o.setPosition(at);
-        // A sprite of no file is a unit square: drags attached later fit their colliders to it.
-        auto& sprite = o.add<cc::SpriteRenderer>();
-        sprite.sprite = {"unit"};
-        sprite.setEnabled(spriteEnabled);
-        return o;
-    }
     // A hint "IngInd" + n, hidden until its step.
     void hint(int n) {
         animated(thing(cc::numbered("IngInd", n), {0, 4.5f}, false), "states").setEnabled(false);
