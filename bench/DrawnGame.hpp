@@ -1,20 +1,13 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "game/GameTypes.hpp"
-#include "game/ProcessState.hpp"
-#include "platform/ads/sdl/AdLayerDrawer.hpp"
-#include "platform/core/SceneManager.hpp"
+#include "game/Game.hpp"
 #include "platform/engine/Engine.hpp"
-#include "platform/render/RenderModel.hpp"
-#include "platform/render/sdl/PictureDecoder.hpp"
-#include "platform/render/sdl/Screenshot.hpp"
+#include "platform/runner/FrameHost.hpp"
+#include "platform/runner/GameRun.hpp"
 
 namespace bench {
 
@@ -24,38 +17,36 @@ inline std::filesystem::path sourceDir() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
 }
 
-// Every static as a fresh process has it, before the engine is made.
-struct FreshStatics {
-    FreshStatics() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        SDL_Init(0);
-        game::resetProcessState();
-    }
-};
+inline cc::Options menuRun() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // Cold means cold: no raster from an earlier run.
+    setenv("CC_RASTER_CACHE", "off", 1);
+    cc::Options options;
+    options.headless = true;
+    options.mute = true;
+    options.dataDir = sourceDir().string();
+    options.scene = "MainMenu";
+    return options;
+}
 
-// The game's engine with its data and build list, and a canvas that draws it
-// on a software renderer with the ad layer, as the headless runner does.
+inline cc::GameRun::Settings drawnRun() {
+    cc::GameRun::Settings settings;
+    settings.echo = cc::LogEcho::Nothing;
+    settings.drawEveryFrame = true;
+    return settings;
+}
+
+// The game headless from its main menu, every frame drawn on a software
+// renderer with the ad layer: a window's frames without the window.
 struct DrawnGame {
-    FreshStatics fresh;
-    cc::Engine engine{game::registerGameTypes};
-    cc::HeadlessCanvas canvas{engine.core()};
+    cc::GameRun run{menuRun(), game::definition(), drawnRun()};
+    cc::Engine& engine = run.engine();
 
-    DrawnGame() {
-        engine.log().setEcho(false);
-        engine.render().pictures().setDecoder(std::make_unique<cc::SdlPictureDecoder>());
-        engine.useDataDirectory(cc::DataDirectory(sourceDir().string()));
-        engine.scenes().loadBuildList(engine.dataDirectory().buildList());
-        canvas.setDrawerSetup(
-            [this](cc::FrameDrawer& drawer) { cc::ads::attachAdLayer(drawer, engine.core()); });
-    }
-    DrawnGame(const DrawnGame&) = delete;
-    DrawnGame& operator=(const DrawnGame&) = delete;
-
-    // One engine step and its drawing; an error text if the drawing failed.
+    // One frame, stepped and drawn; an error text if the drawing failed.
     std::string frame() {
-        engine.step();
-        return canvas.render();
+        (void)run.runFrame();
+        return run.host().drawError();
     }
 };
 

@@ -4,7 +4,7 @@
 #include "platform/core/Event.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Reflect.hpp"
-#include "platform/physics/RequireCollider.hpp"
+#include "platform/engine/RequireCollider.hpp"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include "platform/app/App.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/engine/FillAmount.hpp"
 #include "platform/engine/ScenePrefetch.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "services/ads/MeroAdHandler.hpp"
@@ -25,7 +26,7 @@ void LoadingScript::start() {
 void LoadingScript::FillBarFilling() {
     fillBar->fillAmount = 0;
     const cc::ComponentRef<LoadingScript> self(*this);
-    engine().tweens().fillAmount(*fillBar, 0.5f, 2).ease(cc::Ease::Linear).onComplete([self] {
+    cc::fillAmount(engine().tweens(), *fillBar, 0.5f, 2).ease(cc::Ease::Linear).onComplete([self] {
         LoadingScript& screen = *self;
         GameManager& game = GameManager::Instance();
         ++game.currentaddnumber;
@@ -39,7 +40,7 @@ void LoadingScript::FillBarFilling() {
 
 void LoadingScript::ComplateLoading() {
     const cc::ComponentRef<LoadingScript> self(*this);
-    engine().tweens().fillAmount(*fillBar, 1, 2).ease(cc::Ease::Linear).onComplete([self] {
+    cc::fillAmount(engine().tweens(), *fillBar, 1, 2).ease(cc::Ease::Linear).onComplete([self] {
         LoadingScript& screen = *self;
         cc::GameObject* bar = screen.fillBar->object().parent();
         if (!bar)

@@ -1,7 +1,6 @@
 #include "frame/_0MainScipt.hpp"
 
 #include "frame/GameManager.hpp"
-#include "frame/ParentGate.hpp"
 #include "frame/SceneIndices.hpp"
 #include "platform/app/App.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -13,6 +12,7 @@
 #include "platform/render/ui/Button.hpp"
 #include "services/ads/MeroAdHandler.hpp"
 #include "services/analytics/Analytics.hpp"
+#include "services/parentgate/ParentGate.hpp"
 
 namespace game {
 

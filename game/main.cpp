@@ -1,7 +1,6 @@
 #include "platform/runner/Main.hpp"
-#include "game/GameTypes.hpp"
+#include "game/Game.hpp"
 
 int main(int argc, char** argv) {
-    // The debug overlay shows which state the HandIndication animator is in.
-    return cc::runMain(argc, argv, game::registerGameTypes, CC_SOURCE_DIR, {"HandIndication"});
+    return cc::runMain(argc, argv, game::definition(), CC_SOURCE_DIR);
 }

@@ -93,6 +93,9 @@ public:
     // it before each frame, so a check completes between the frame that
     // started it and the next one.
     void finishDue();
+    // Called between any two frames: completes the checks that have no
+    // thread to complete on (a page's); nothing where a worker completes them.
+    void betweenFrames();
 
     // Threads started and not yet joined: at most one, however many checks.
     [[nodiscard]] std::size_t threadsHeld();

@@ -34,6 +34,9 @@ public:
     // exactly. Without a player watching, waiting is fine; in a window it
     // would freeze the game.
     [[nodiscard]] virtual bool waitsForWorkers() const { return false; }
+    // Why the last frame could not be drawn; empty when it was, or when
+    // nothing is drawn.
+    [[nodiscard]] virtual std::string drawError() const { return {}; }
 };
 
 }  // namespace cc

@@ -1,17 +1,14 @@
 #pragma once
 
-#include <functional>
 #include <string>
-#include <vector>
 
 namespace cc {
 
-class TypeRegistry;
+struct GameDefinition;
 
-// The whole program: options, engine, first scene, main loop, exit status
-// (0 done, 1 a script or a start failed, 2 bad options or no display).
-// The debug overlay shows the animator state of the objects named in `debugAnimators`.
-int runMain(int argc, char** argv, const std::function<void(TypeRegistry&)>& registerTypes,
-            const std::string& defaultDataDir, const std::vector<std::string>& debugAnimators = {});
+// The whole program in the build's form (the desktop's or the page's):
+// options, the run, its frames, its exit status (0 done, 1 a script or a
+// start failed, 2 bad options or no display).
+int runMain(int argc, char** argv, const GameDefinition& game, const std::string& defaultDataDir);
 
 }  // namespace cc

@@ -2,7 +2,7 @@
 
 #include "platform/app/PointerEvent.hpp"
 #include "platform/core/Core.hpp"
-#include "platform/physics/RequireCollider.hpp"
+#include "platform/engine/RequireCollider.hpp"
 
 namespace cc {
 

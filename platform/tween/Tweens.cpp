@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/Component.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/GameObject.hpp"
-#include "platform/render/ui/Image.hpp"
 
 namespace cc {
 
@@ -76,17 +76,23 @@ TweenHandle Tweens::rotateBy(GameObject& object, float degrees, float duration) 
     return add(Kind::RotateBy, object, {degrees, 0, 0}, duration);
 }
 
-TweenHandle Tweens::fillAmount(Image& image, float target, float duration) {
-    return add(Kind::FillAmount, image.object(), {target, 0, 0}, duration, image.id());
+TweenHandle Tweens::addField(Component& component, float target, float duration,
+                             float& (*field)(Component&)) {
+    TweenHandle handle = add(Kind::Field, component.object(), {target, 0, 0}, duration);
+    m_tweens.back().component = component.id();
+    m_tweens.back().field = field;
+    return handle;
 }
 
-TweenHandle Tweens::add(Kind kind, GameObject& object, Vec3 goal, float duration,
-                        ComponentId image) {
+float& Tweens::fieldOf(const Entry& entry) const {
+    return entry.field(*m_core.graph().resolve(entry.component));
+}
+
+TweenHandle Tweens::add(Kind kind, GameObject& object, Vec3 goal, float duration) {
     Entry entry;
     entry.serial = m_nextSerial++;
     entry.kind = kind;
     entry.object = object.id();
-    entry.image = image;
     entry.goal = goal;
     entry.clock = TweenClock(checkedSeconds(duration, "duration", &object), 0);
     entry.ease = easeFunction(kDefaultEase);
@@ -118,9 +124,9 @@ const Tweens::Entry* Tweens::live(std::uint64_t serial) const {
 GameObject* Tweens::target(const Entry& entry) const {
     GameObject* object = m_core.graph().get(entry.object);
     if (!object || object->destroyed()) return nullptr;
-    if (entry.kind == Kind::FillAmount) {
-        const Component* image = m_core.graph().resolve(entry.image);
-        if (!image || image->removed()) return nullptr;
+    if (entry.kind == Kind::Field) {
+        const Component* component = m_core.graph().resolve(entry.component);
+        if (!component || component->removed()) return nullptr;
     }
     return object;
 }
@@ -157,12 +163,10 @@ void Tweens::capture(Entry& entry, GameObject& object) const {
             entry.to = {start + entry.goal.x, 0, 0};
             break;
         }
-        case Kind::FillAmount: {
-            const auto* image = static_cast<const Image*>(m_core.graph().resolve(entry.image));
-            entry.from = {image->fillAmount, 0, 0};
+        case Kind::Field:
+            entry.from = {fieldOf(entry), 0, 0};
             entry.to = entry.goal;
             break;
-        }
     }
 }
 
@@ -197,9 +201,8 @@ void Tweens::write(const Entry& entry, GameObject& object, float eased) const {
         case Kind::RotateBy:
             object.setRotation(lerp(entry.from.x, entry.to.x, eased));
             break;
-        case Kind::FillAmount:
-            static_cast<Image*>(m_core.graph().resolve(entry.image))->fillAmount =
-                lerp(entry.from.x, entry.to.x, eased);
+        case Kind::Field:
+            fieldOf(entry) = lerp(entry.from.x, entry.to.x, eased);
             break;
     }
 }

@@ -13,9 +13,9 @@
 
 namespace cc {
 
+class Component;
 class Core;
 class GameObject;
-class Image;
 
 // The tweening library. Every tween holds its target by id, captures its
 // start value when it starts (after its delay) and is advanced once a frame
@@ -48,7 +48,13 @@ public:
     TweenHandle rotate(GameObject& object, float degrees, float duration);
     // Turns by the angle about the world z axis, from where it is at start.
     TweenHandle rotateBy(GameObject& object, float degrees, float duration);
-    TweenHandle fillAmount(Image& image, float target, float duration);
+    // A float field of a component (`&Image::fillAmount`), held by the
+    // component's id: the tween dies with the component.
+    template <auto Field, class C>
+    TweenHandle field(C& component, float target, float duration) {
+        return addField(component, target, duration,
+                        [](Component& c) -> float& { return static_cast<C&>(c).*Field; });
+    }
 
     // Kills every tween of the object without completion; returns how many.
     int kill(const GameObject& object);
@@ -70,7 +76,7 @@ private:
         Scale,
         Rotate,
         RotateBy,
-        FillAmount
+        Field
     };
     enum class State : std::uint8_t { Live, Completing, Dead };
 
@@ -79,7 +85,8 @@ private:
         Kind kind = Kind::Move;
         State state = State::Live;
         ObjectId object;
-        ComponentId image;
+        ComponentId component;  // a Field's
+        float& (*field)(Component&) = nullptr;
         Vec3 goal;      // as asked for
         Vec3 from, to;  // fixed when the tween starts
         float power = 0;
@@ -89,8 +96,10 @@ private:
         std::function<void()> onComplete;
     };
 
-    TweenHandle add(Kind kind, GameObject& object, Vec3 goal, float duration,
-                    ComponentId image = {});
+    TweenHandle add(Kind kind, GameObject& object, Vec3 goal, float duration);
+    TweenHandle addField(Component& component, float target, float duration,
+                         float& (*field)(Component&));
+    [[nodiscard]] float& fieldOf(const Entry& entry) const;
     [[nodiscard]] Entry* live(std::uint64_t serial);
     [[nodiscard]] const Entry* live(std::uint64_t serial) const;
     [[nodiscard]] GameObject* target(const Entry& entry) const;

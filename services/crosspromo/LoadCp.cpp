@@ -1,6 +1,5 @@
 #include "services/crosspromo/LoadCp.hpp"
 
-#include "frame/ParentGate.hpp"
 #include "platform/app/App.hpp"
 #include "platform/app/web/WebGet.hpp"
 #include "platform/engine/Engine.hpp"
@@ -8,6 +7,7 @@
 #include "platform/render/RenderModel.hpp"
 #include "platform/render/ui/Button.hpp"
 #include "services/crosspromo/CpDownloads.hpp"
+#include "services/parentgate/ParentGate.hpp"
 
 namespace game {
 

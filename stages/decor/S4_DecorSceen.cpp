@@ -3,7 +3,6 @@
 #include <string>
 
 #include "frame/ObjectParts.hpp"
-#include "frame/ParentGate.hpp"
 #include "platform/app/App.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Names.hpp"
@@ -15,6 +14,7 @@
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/anim/Animator.hpp"
 #include "platform/tween/Tweens.hpp"
+#include "services/parentgate/ParentGate.hpp"
 #include "stages/decor/S4_DecorDrag.hpp"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/app/browser/FetchAnswer.hpp"
+#include "platform/app/web/FetchAnswer.hpp"
 #include "platform/app/web/WebResult.hpp"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/render/PictureJob.hpp"
-#include "platform/render/ThreadedPictureDecoding.hpp"
 #include "platform/render/browser/MainLoopPictureDecoding.hpp"
+#include "platform/render/desktop/ThreadedPictureDecoding.hpp"
 
 namespace {
 

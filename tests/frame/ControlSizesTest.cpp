@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "frame/ParentGate.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/ui/Button.hpp"
 #include "platform/render/ui/Canvas.hpp"
 #include "platform/render/ui/UiGraphic.hpp"
+#include "services/parentgate/ParentGate.hpp"
 #include "tests/frame/FrameTestKit.hpp"
 
 namespace {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "frame/GameManager.hpp"
-#include "frame/ParentGate.hpp"
 #include "frame/PrivacyPolicy.hpp"
 #include "frame/_0MainScipt.hpp"
 #include "platform/app/UrlOpener.hpp"
@@ -9,6 +8,7 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/anim/Animator.hpp"
 #include "platform/render/ui/Button.hpp"
+#include "services/parentgate/ParentGate.hpp"
 #include "tests/frame/FrameTestKit.hpp"
 
 namespace {

@@ -1,73 +1,60 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
-#include "game/GameTypes.hpp"
-#include "game/ProcessState.hpp"
-#include "platform/analytics/InstalledSdk.hpp"
-#include "platform/analytics/StandInSdk.hpp"
-#include "platform/app/App.hpp"
-#include "platform/audio/Audio.hpp"
-#include "platform/audio/SilentAudioBackend.hpp"
-#include "platform/audio/sdl/ClipLengths.hpp"
-#include "platform/audio/sdl/SoundsDirectory.hpp"
-#include "platform/core/DataDirectory.hpp"
-#include "platform/core/SceneManager.hpp"
+#include "game/Game.hpp"
 #include "platform/engine/Engine.hpp"
-#include "platform/render/RenderModel.hpp"
-#include "platform/render/sdl/PictureDecoder.hpp"
-#include "platform/runner/FrameLoop.hpp"
-#include "platform/runner/Script.hpp"
+#include "platform/runner/GameRun.hpp"
 #include "platform/runner/ScriptPlayer.hpp"
-#include "platform/runner/sdl/HeadlessHost.hpp"
 
 namespace cc::playthrough {
+
+// A headless run of a script over the whole game, as `cookie-cottage
+// --headless --mute --script FILE` makes it, with the log kept quiet.
+inline Options wholeGameOptions(const std::string& root, const std::string& script) {
+    // The software renderer of the screenshots needs no display.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Options options;
+    options.headless = true;
+    options.mute = true;
+    options.dataDir = root;
+    options.script = root + "/" + script;
+    return options;
+}
+
+inline GameRun::Settings quietRun() {
+    GameRun::Settings settings;
+    settings.echo = LogEcho::Nothing;
+    return settings;
+}
 
 struct WholeGameRun {
     bool finished = false;
     std::string failure;
     double gameSeconds = 0;
-    double wallSeconds = 0;
+    double wallSeconds = 0;  // of the frames, not of the start
 };
 
-// The whole game as tests/playthrough/game.txt plays it, headless and in this
-// process, set up as the runner sets itself up.
+// The whole game as tests/playthrough/game.txt plays it, in this process.
 inline WholeGameRun playWholeGame(const std::string& root) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    SDL_Init(0);
-    game::resetProcessState();
-    Engine engine(game::registerGameTypes);
-    engine.log().setEcho(false);
-    engine.render().pictures().setDecoder(std::make_unique<SdlPictureDecoder>());
-    analytics::StandInSdk analyticsSdk(engine.log());
-    const analytics::SdkInstallation installed(analyticsSdk);
-    learnClipLengths(*engine.audio().silent(), defaultSoundsDirectory(), engine.log());
-    engine.audio().setMuted(true);
-    engine.useDataDirectory(DataDirectory(root));
-    engine.scenes().loadBuildList(engine.dataDirectory().buildList());
-    const std::string script = root + "/tests/playthrough/game.txt";
-    ScriptPlayer player(engine, loadScript(script), script);
-
-    WholeGameRun run;
-    const auto start = std::chrono::steady_clock::now();
-    if (!engine.scenes().loadStart()) {
-        run.failure = "the splash does not load";
-        return run;
+    WholeGameRun result;
+    try {
+        GameRun run(wholeGameOptions(root, "tests/playthrough/game.txt"), game::definition(),
+                    quietRun());
+        const auto start = std::chrono::steady_clock::now();
+        run.runToEnd();
+        result.wallSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        run.quit();
+        result.finished = run.script()->finished();
+        result.failure = run.script()->failure();
+        result.gameSeconds = static_cast<double>(run.engine().frameCount()) / 60.0;
+    } catch (const RunRefused&) {
+        result.failure = "the run could not start";
     }
-    HeadlessHost host(engine);
-    FrameLoop(engine, host, &player, std::nullopt).runToEnd();
-    run.wallSeconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    engine.app().notifyQuit();
-    run.finished = player.finished();
-    run.failure = player.failure();
-    run.gameSeconds = static_cast<double>(engine.frameCount()) / 60.0;
-    return run;
+    return result;
 }
 
 }  // namespace cc::playthrough

@@ -46,6 +46,10 @@ void StandInSdk::finishDue() {
     work();
 }
 
+void StandInSdk::betweenFrames() {
+    finishDue();
+}
+
 std::size_t StandInSdk::threadsHeld() {
     return 0;
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/app/browser/FetchAnswer.hpp"
+#include "platform/app/web/FetchAnswer.hpp"
 
 namespace cc {
 

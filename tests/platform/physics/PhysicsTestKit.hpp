@@ -6,7 +6,7 @@
 
 #include "platform/core/Reflect.hpp"
 #include "platform/engine/Engine.hpp"
-#include "platform/physics/RequireCollider.hpp"
+#include "platform/engine/RequireCollider.hpp"
 
 namespace cc::test {
 

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/ui/Image.hpp"
+#include "platform/engine/FillAmount.hpp"
 #include "tests/platform/tween/TweenTestSupport.hpp"
 
 namespace cc::testing {
@@ -98,7 +98,7 @@ TEST_F(TweenCompletion, KillStopsEveryTweenOfTheObjectWithoutCompletion) {
     auto& image = o.add<Image>();
     tweens.move(o, {10, 0, 0}, 1.0f).onComplete([&] { order.push_back("move"); });
     tweens.scale(o, {2, 2, 2}, 1.0f).delay(2).onComplete([&] { order.push_back("waiting"); });
-    tweens.fillAmount(image, 0, 1.0f).onComplete([&] { order.push_back("fill"); });
+    fillAmount(tweens, image, 0, 1.0f).onComplete([&] { order.push_back("fill"); });
     tweens.move(other, {10, 0, 0}, 1.0f).onComplete([&] { order.push_back("other"); });
     frames(30);
     const Vec3 where = o.position();
@@ -165,7 +165,7 @@ TEST_F(TweenCompletion, AnObjectDestroyedInItsLastFrameGetsNoCompletion) {
 TEST_F(TweenCompletion, ARemovedImageEndsItsFillTween) {
     GameObject& o = make("Bar");
     auto& image = o.add<Image>();
-    tweens.fillAmount(image, 0, 1.0f).onComplete([&] { order.push_back("fill"); });
+    fillAmount(tweens, image, 0, 1.0f).onComplete([&] { order.push_back("fill"); });
     frames(10);
     image.destroy();
     frames(60);

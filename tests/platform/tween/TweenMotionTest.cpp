@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "platform/render/ui/Image.hpp"
+#include "platform/engine/FillAmount.hpp"
 #include "tests/platform/tween/TweenTestSupport.hpp"
 
 namespace cc::testing {
@@ -172,7 +172,7 @@ TEST_F(TweenMotion, RotateByTurnsTheWholeAngleNotTheShortWay) {
 TEST_F(TweenMotion, FillAmountOfAnImage) {
     GameObject& o = make("Bar");
     auto& image = o.add<Image>();
-    tweens.fillAmount(image, 0.2f, 1.0f).ease(Ease::Linear);
+    fillAmount(tweens, image, 0.2f, 1.0f).ease(Ease::Linear);
     frames(30);
     EXPECT_NEAR(image.fillAmount, 0.6f, 1e-5f);
     frames(30);

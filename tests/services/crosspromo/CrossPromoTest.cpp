@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/ParentGate.hpp"
 #include "game/GameTypes.hpp"
 #include "platform/app/App.hpp"
 #include "platform/app/web/WebClient.hpp"
@@ -16,6 +15,7 @@
 #include "services/crosspromo/CrossPromotion.hpp"
 #include "services/crosspromo/LoadCp.hpp"
 #include "services/crosspromo/cpManager.hpp"
+#include "services/parentgate/ParentGate.hpp"
 #include "tests/game/FreshGameState.hpp"
 #include "tests/platform/web/FixtureServer.hpp"
 #include "tests/platform/web/PictureFixtures.hpp"

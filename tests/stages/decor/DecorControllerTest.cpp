@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "frame/ParentGate.hpp"
+#include "services/parentgate/ParentGate.hpp"
 #include "tests/stages/decor/DecorTestKit.hpp"
 
 namespace {

@@ -1,0 +1,13 @@
+#include "game/Game.hpp"
+
+#include "game/GameTypes.hpp"
+#include "game/ProcessState.hpp"
+
+namespace game {
+
+cc::GameDefinition definition() {
+    // The debug overlay shows which state the HandIndication animator is in.
+    return {registerGameTypes, resetProcessState, {"HandIndication"}};
+}
+
+}  // namespace game
