@@ -18,25 +18,24 @@ find_package(SDL2_ttf CONFIG REQUIRED)
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
-# The engine: as on the desktop, but the forms that need a thread are the browser's.
-file(GLOB_RECURSE CC_ENGINE_SOURCES CONFIGURE_DEPENDS platform/*.cpp)
-list(FILTER CC_ENGINE_SOURCES EXCLUDE REGEX
-  "/sdl/|platform/runner/Main.cpp$|platform/app/web/Curl|ThreadedPictureDecoding.cpp$|StandInSdkChecks.cpp$|StandInFirstNetworkInit.cpp$")
-file(GLOB_RECURSE CC_BROWSER_SOURCES CONFIGURE_DEPENDS platform/*/browser/*.cpp)
-list(APPEND CC_ENGINE_SOURCES ${CC_BROWSER_SOURCES})
-list(REMOVE_DUPLICATES CC_ENGINE_SOURCES)
-file(GLOB_RECURSE CC_SDL_SOURCES CONFIGURE_DEPENDS platform/*/sdl/*.cpp)
-list(FILTER CC_SDL_SOURCES EXCLUDE REGEX "platform/runner/sdl/|AsyncMixerBackend.cpp$|QuietSoundLibrary.cpp$|MixerLibrary.cpp$")
-file(GLOB_RECURSE CC_GAME_SOURCES CONFIGURE_DEPENDS
-  frame/*.cpp stages/*.cpp services/*.cpp effects/*.cpp game/GameTypes.cpp game/ProcessState.cpp)
-
-add_library(cc_page STATIC ${CC_ENGINE_SOURCES} ${CC_SDL_SOURCES} ${CC_GAME_SOURCES})
-target_include_directories(cc_page PUBLIC ${CMAKE_SOURCE_DIR})
-# The JSON headers were copied into the prefix: the host's /usr/include stays off the path.
-target_include_directories(cc_page SYSTEM PUBLIC ${CC_WASM_PREFIX}/include)
-target_compile_definitions(cc_page PRIVATE CC_VERSION="${PROJECT_VERSION}")
-target_link_libraries(cc_page PUBLIC SDL2_image::SDL2_image-static SDL2_mixer::SDL2_mixer-static
-  SDL2_ttf::SDL2_ttf-static SDL2::SDL2-static)
+# The same targets as on the desktop (platform/CMakeLists.txt), with the
+# page's forms; the JSON headers were copied into the prefix, so the host's
+# /usr/include stays off the path.
+add_library(cc_wasm_json INTERFACE)
+target_include_directories(cc_wasm_json SYSTEM INTERFACE ${CC_WASM_PREFIX}/include)
+set(CC_JSON cc_wasm_json)
+set(CC_THREADS)
+set(CC_SDL SDL2::SDL2-static)
+set(CC_SDL_IMAGE SDL2_image::SDL2_image-static)
+set(CC_SDL_TTF SDL2_ttf::SDL2_ttf-static)
+set(CC_SDL_MIXER SDL2_mixer::SDL2_mixer-static)
+# wasm-ld takes whole archives as GNU ld does; CMake knows the feature only
+# for the desktop's platforms.
+set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE
+  "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
+set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
+add_subdirectory(platform)
+include(cmake/Game.cmake)
 
 add_subdirectory(tools/soundgen)
 find_program(CC_SOX_FOR_PAGE sox NO_CMAKE_FIND_ROOT_PATH REQUIRED)
@@ -54,7 +53,7 @@ include(${CMAKE_SOURCE_DIR}/cmake/GameFont.cmake)
 
 set(CC_PAGE_DIR ${CMAKE_SOURCE_DIR}/platform/runner/browser/page)
 add_executable(cookie-cottage game/main.cpp)
-target_link_libraries(cookie-cottage PRIVATE cc_page)
+target_link_libraries(cookie-cottage PRIVATE cc_game cc_program)
 add_dependencies(cookie-cottage page_sounds font)
 # The data is packed beside the page under /game, the game's data directory there.
 target_compile_definitions(cookie-cottage PRIVATE CC_SOURCE_DIR="/game")
@@ -78,7 +77,7 @@ set_property(TARGET cookie-cottage APPEND PROPERTY LINK_DEPENDS ${CC_PAGE_DATA}
 
 # The fetch back end's check in a browser (tests/browser/page-check.js).
 add_executable(fetch-check tests/browser/page/FetchCheck.cpp)
-target_link_libraries(fetch-check PRIVATE cc_page)
+target_link_libraries(fetch-check PRIVATE cc_app_browser)
 target_link_options(fetch-check PRIVATE -sALLOW_MEMORY_GROWTH=1 -sFETCH=1
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CC_PAGE_DIR}/js-deps.txt)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/fetch-check.html

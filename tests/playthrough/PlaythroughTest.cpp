@@ -10,11 +10,11 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/GameRun.hpp"
+#include "tests/support/RunGame.hpp"
 
 namespace {
 
-using cc::test::GameRun;
+using cc::test::RunResult;
 
 using cc::test::runGame;
 
@@ -37,7 +37,7 @@ std::string chained(const std::string& name, std::initializer_list<const char*> 
 // The whole game in one process, from the splash to the end dialog, home and
 // into the first kitchen again: every hand-over's level-end event, no error line.
 TEST(Playthrough, TheWholeGameFromTheSplashToTheEndDialogAndBack) {
-    const GameRun r = runGame("--headless --mute --script tests/playthrough/game.txt");
+    const RunResult r = runGame("--headless --mute --script tests/playthrough/game.txt");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
 }
@@ -53,7 +53,7 @@ TEST(Playthrough, StageScenesFromTheirBuildIndex) {
           Case{"4", "tests/playthrough/kitchen3.txt"}, Case{"5", "tests/playthrough/cutting.txt"},
           Case{"6", "tests/playthrough/house.txt"}, Case{"7", "tests/playthrough/decor.txt"}}) {
         const std::string script = chained("stage", {c.script});
-        const GameRun r = runGame(std::string("--headless --mute --scene ") + c.index +
+        const RunResult r = runGame(std::string("--headless --mute --scene ") + c.index +
                                   " --script '" + script + "'");
         std::filesystem::remove(script);
         EXPECT_EQ(r.status, 0) << c.script << ": " << r.err;
@@ -78,7 +78,7 @@ TEST(Playthrough, TheParentGateFromTheMenusStar) {
     };
     for (const Case& c : {Case{"tests/playthrough/parent-gate-right.txt", 1},
                           Case{"tests/playthrough/parent-gate-wrong.txt", 0}}) {
-        const GameRun r = runGame(std::string("--headless --mute --scene 0 --script ") + c.script);
+        const RunResult r = runGame(std::string("--headless --mute --scene 0 --script ") + c.script);
         EXPECT_EQ(r.status, 0) << c.script << ": " << r.err;
         EXPECT_EQ(r.err, "") << c.script;
         EXPECT_EQ(linesStartingWith(r.out, "openUrl: "), c.opened) << c.script;
@@ -88,7 +88,7 @@ TEST(Playthrough, TheParentGateFromTheMenusStar) {
 // The menu's music switch, off on the menu, is still off on the loading
 // screen and in the first kitchen scene (the script's `audio` checks).
 TEST(Playthrough, TheMusicSwitchHoldsIntoTheNextScene) {
-    const GameRun r =
+    const RunResult r =
         runGame("--headless --mute --scene 0 --script tests/playthrough/music-off.txt");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
@@ -98,7 +98,7 @@ TEST(Playthrough, TheMusicSwitchHoldsIntoTheNextScene) {
 // Every scene of the build list loads on its own without a validation error.
 TEST(Playthrough, EveryBuiltSceneLoadsAlone) {
     for (const char* scene : {"Splash", "0", "1", "2", "3", "4", "5", "6", "7"}) {
-        const GameRun r =
+        const RunResult r =
             runGame(std::string("--headless --mute --scene ") + scene + " --seconds 0.5");
         EXPECT_EQ(r.status, 0) << scene << ": " << r.err;
         EXPECT_EQ(r.err.find("scenes/"), std::string::npos) << scene << ": " << r.err;

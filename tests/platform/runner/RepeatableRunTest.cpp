@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/platform/web/FixtureServer.hpp"
-#include "tests/support/GameRun.hpp"
+#include "tests/support/RunGame.hpp"
 
 namespace {
 
-using cc::test::GameRun;
+using cc::test::RunResult;
 using cc::test::runGame;
 namespace t = cc::testing;
 
@@ -31,7 +31,7 @@ TEST(RepeatableRun, AHeadlessFrameWaitsForAnAnswerThatIsDue) {
               {"_links", {{{"name", "slow"}, {"statusUrl", server.url("/slow")}}}}}}}}}}};
     const auto scenePath = dir.write("slow.json", scene.dump());
     const auto script = dir.write("slow.txt", "until \"show\" 0.1\n");
-    const GameRun r = runGame("--headless --mute --scene '" + scenePath.string() + "' --script '" +
+    const RunResult r = runGame("--headless --mute --scene '" + scenePath.string() + "' --script '" +
                               script.string() + "'");
     EXPECT_EQ(r.status, 0) << r.err;
 }
@@ -52,7 +52,7 @@ TEST(RepeatableRun, TheSameScriptGivesTheSameLogEveryTime) {
     std::string first;
     for (int run = 0; run < 5; ++run) {
         const auto log = dir.path() / ("log" + std::to_string(run));
-        const GameRun r = runGame("--headless --mute --script '" + script.string() + "' --log '" +
+        const RunResult r = runGame("--headless --mute --script '" + script.string() + "' --log '" +
                                   log.string() + "'");
         ASSERT_EQ(r.status, 0) << r.err;
         const std::string lines = withoutTimes(cc::test::slurp(log));

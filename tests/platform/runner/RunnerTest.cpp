@@ -9,24 +9,24 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/GameRun.hpp"
+#include "tests/support/RunGame.hpp"
 
 namespace {
 
-using cc::test::GameRun;
+using cc::test::RunResult;
 
 using cc::test::runGame;
 
 const std::string kScene = "--headless --scene tests/runner/drag-scene.json ";
 
 TEST(Runner, ScriptThatDragsToTheTargetPasses) {
-    const GameRun r = runGame(kScene + "--script tests/runner/drag-to-target.txt");
+    const RunResult r = runGame(kScene + "--script tests/runner/drag-to-target.txt");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("Cookie dropped on Plate"), std::string::npos);
 }
 
 TEST(Runner, ScriptThatDragsElsewhereFailsAtItsLine) {
-    const GameRun r = runGame(kScene + "--script tests/runner/drag-elsewhere.txt");
+    const RunResult r = runGame(kScene + "--script tests/runner/drag-elsewhere.txt");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err,
               "tests/runner/drag-elsewhere.txt:4: expect \"Cookie dropped on Plate\": no such line "
@@ -56,7 +56,7 @@ TEST(Runner, FailuresAndTheirExitStatus) {
         std::filesystem::temp_directory_path() / ("cc-script-" + std::to_string(getpid()));
     for (const Case& c : cases) {
         std::ofstream(path) << c.script;
-        const GameRun r = runGame(kScene + "--script '" + path.string() + "'");
+        const RunResult r = runGame(kScene + "--script '" + path.string() + "'");
         std::string shown = r.err;
         const auto at = shown.find(path.string());
         if (at != std::string::npos) shown.replace(at, path.string().size(), "S");
@@ -68,7 +68,7 @@ TEST(Runner, FailuresAndTheirExitStatus) {
 
 // A log copy on a full disk says so once and the run ends in failure.
 TEST(Runner, ALogFileThatCannotBeWrittenFailsTheRun) {
-    const GameRun r = runGame(kScene + "--script tests/runner/drag-to-target.txt --log /dev/full");
+    const RunResult r = runGame(kScene + "--script tests/runner/drag-to-target.txt --log /dev/full");
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_EQ(r.err, "cookie-cottage: the log file /dev/full could not be written further\n");
 }
@@ -76,7 +76,7 @@ TEST(Runner, ALogFileThatCannotBeWrittenFailsTheRun) {
 TEST(Runner, SecondsLimitAndLogFile) {
     const auto log = std::filesystem::temp_directory_path() /
                      ("cc-runner-log-" + std::to_string(getpid()) + ".txt");
-    const GameRun r = runGame(kScene + "--seconds 0.5 --log '" + log.string() + "'");
+    const RunResult r = runGame(kScene + "--seconds 0.5 --log '" + log.string() + "'");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(std::filesystem::exists(log));
     std::filesystem::remove(log);
@@ -86,18 +86,18 @@ TEST(Runner, BadOptionsAndMissingSceneAreReported) {
     for (const char* bad : {"--seconds soon", "--seconds nan", "--seconds inf", "--seconds 1e300",
                             "--seconds 0x10", "--seconds -1", "--scene 2147483648",
                             "--window 1600junkx800", "--window 1600x", "--frobnicate"}) {
-        const GameRun r = runGame(std::string("--headless ") + bad);
+        const RunResult r = runGame(std::string("--headless ") + bad);
         EXPECT_EQ(r.status, 2) << bad;
         EXPECT_EQ(r.err.rfind("cookie-cottage: ", 0), 0u) << bad << ": " << r.err;
     }
-    const GameRun folder = runGame("--headless --script tests/runner");
+    const RunResult folder = runGame("--headless --script tests/runner");
     EXPECT_EQ(folder.status, 1);
     EXPECT_EQ(folder.err, "tests/runner: is a folder, not a script\n");
-    const GameRun missing =
+    const RunResult missing =
         runGame("--headless --scene tests/runner/no-such-scene.json --seconds 0.1");
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.err.find("no-such-scene.json"), std::string::npos) << missing.err;
-    const GameRun help = runGame("--help");
+    const RunResult help = runGame("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* word : {"--headless", "--scene", "--script", "--log", "--seconds", "scrub",
                              "until", "screenshot"})
@@ -112,12 +112,12 @@ namespace {
 // its data folder: the loading screen's animator and the sprites with it.
 TEST(Runner, AssetsResolveThroughTheDataFolderFromAnyWorkingDirectory) {
     const std::string data = std::string("--data '") + CC_SOURCE_DIR + "' ";
-    const GameRun r = cc::test::runGame("--headless " + data + "--scene Loading --seconds 1", "",
+    const RunResult r = cc::test::runGame("--headless " + data + "--scene Loading --seconds 1", "",
                                         std::filesystem::temp_directory_path().string());
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("missing"), std::string::npos) << r.err;
 
-    const GameRun nowhere = cc::test::runGame("--headless --data /no/such/folder --seconds 0.1");
+    const RunResult nowhere = cc::test::runGame("--headless --data /no/such/folder --seconds 0.1");
     EXPECT_EQ(nowhere.status, 2);
     EXPECT_NE(nowhere.err.find("/no/such/folder"), std::string::npos) << nowhere.err;
 }
@@ -128,7 +128,7 @@ namespace {
 
 // Headless as with a mixer: a sound that has no file is one line, once.
 TEST(Runner, AMissingSoundIsOneErrorLine) {
-    const GameRun r =
+    const RunResult r =
         cc::test::runGame("--headless --scene tests/runner/missing-sound.json --seconds 0.5");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.rfind("error: audio: sound \"no-such-sound\" not found at \"", 0), 0u) << r.err;
@@ -140,7 +140,7 @@ TEST(Runner, AMissingSoundIsOneErrorLine) {
 namespace {
 
 TEST(Runner, VersionIsOneLineAndStartsNothing) {
-    const GameRun r = runGame("--version");
+    const RunResult r = runGame("--version");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, std::string("cookie-cottage ") + CC_VERSION + "\n");
     EXPECT_EQ(r.err, "");
@@ -155,7 +155,7 @@ namespace {
 // scenes name no promotion address, the game as shipped, from the splash to
 // the menu, never loads the first, and a run without sound never the second.
 TEST(Runner, TheShippedGameLoadsNoDownloadLibraryAndASilentRunNoMixer) {
-    const GameRun r =
+    const RunResult r =
         runGame("--headless --mute --script tests/playthrough/frame.txt", "LD_DEBUG=files");
     EXPECT_EQ(r.status, 0) << r.err.substr(r.err.size() > 2000 ? r.err.size() - 2000 : 0);
     EXPECT_NE(r.err.find("file=libSDL2"), std::string::npos) << "the loader's list was read";

@@ -8,14 +8,14 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/GameRun.hpp"
+#include "tests/support/RunGame.hpp"
 
 namespace {
 
-using cc::test::GameRun;
+using cc::test::RunResult;
 
 // Runs the real executable with a window, with `env` in front of it.
-GameRun runWindowed(const std::string& env, const std::string& args) {
+RunResult runWindowed(const std::string& env, const std::string& args) {
     return cc::test::runGame(args, env);
 }
 
@@ -24,7 +24,7 @@ TEST(WindowedRun, WithoutADisplayItSaysSoInOneLineAndExitsWith2) {
     // fall back to a driver that shows nothing and run unseen for ever.
     for (const char* env : {"env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11",
                             "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"}) {
-        const GameRun r = runWindowed(env, "--scene tests/runner/drag-scene.json --seconds 1");
+        const RunResult r = runWindowed(env, "--scene tests/runner/drag-scene.json --seconds 1");
         EXPECT_EQ(r.status, 2) << env;
         EXPECT_EQ(r.err.find("cookie-cottage: no display is available"), 0u) << r.err;
         EXPECT_NE(r.err.find("--headless"), std::string::npos);
@@ -37,12 +37,12 @@ TEST(WindowedRun, WithoutADisplayItSaysSoInOneLineAndExitsWith2) {
 // windowed loop runs, and a script plays as it does headless.
 TEST(WindowedRun, AScriptPlaysInAWindowAsItDoesHeadless) {
     const std::string scene = "--scene tests/runner/drag-scene.json ";
-    const GameRun pass = runWindowed("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",
+    const RunResult pass = runWindowed("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",
                                      scene + "--script tests/runner/drag-to-target.txt");
     EXPECT_EQ(pass.status, 0) << pass.err;
     EXPECT_NE(pass.out.find("Cookie dropped on Plate"), std::string::npos) << pass.out;
 
-    const GameRun fail = runWindowed("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",
+    const RunResult fail = runWindowed("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy",
                                      scene + "--script tests/runner/drag-elsewhere.txt");
     EXPECT_EQ(fail.status, 1);
     EXPECT_EQ(fail.err,
@@ -51,7 +51,7 @@ TEST(WindowedRun, AScriptPlaysInAWindowAsItDoesHeadless) {
 }
 
 TEST(WindowedRun, SecondsEndAWindowedRunAndTheFirstFrameIsReported) {
-    const GameRun r =
+    const RunResult r =
         runWindowed("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy CC_REPORT_FIRST_FRAME=1",
                     "--window 640x400 --scene tests/runner/drag-scene.json --seconds 0.1");
     EXPECT_EQ(r.status, 0) << r.err;
@@ -65,13 +65,13 @@ TEST(WindowedRun, APlayersWindowPrintsNothingUnlessVerbose) {
     const std::string env = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy";
     for (const char* sound : {"SDL_AUDIODRIVER=dummy", "SDL_AUDIODRIVER=alsa"}) {
         SCOPED_TRACE(sound);
-        const GameRun quiet = runWindowed(std::string("SDL_VIDEODRIVER=dummy ") + sound,
+        const RunResult quiet = runWindowed(std::string("SDL_VIDEODRIVER=dummy ") + sound,
                                           "--scene MainMenu --seconds 1");
         EXPECT_EQ(quiet.status, 0) << quiet.err;
         EXPECT_EQ(quiet.out, "");
         EXPECT_EQ(quiet.err, "");
     }
-    const GameRun verbose = runWindowed(env, "--scene MainMenu --seconds 1 --verbose");
+    const RunResult verbose = runWindowed(env, "--scene MainMenu --seconds 1 --verbose");
     EXPECT_EQ(verbose.status, 0) << verbose.err;
     EXPECT_NE(verbose.out, "");
 }

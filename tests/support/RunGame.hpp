@@ -12,7 +12,7 @@
 
 namespace cc::test {
 
-struct GameRun {
+struct RunResult {
     int status = -1;
     std::string out, err;
 };
@@ -28,7 +28,7 @@ inline std::string slurp(const std::filesystem::path& p) {
 // or a CI script would, with `env` (variable settings) in front of it.
 // Rasters are not kept on disk: a test leaves nothing behind in the user's
 // cache.
-inline GameRun runGame(const std::string& args, const std::string& env = "",
+inline RunResult runGame(const std::string& args, const std::string& env = "",
                        const std::string& from = CC_SOURCE_DIR) {
     const auto dir = std::filesystem::temp_directory_path() /
                      ("cc-run-" + std::to_string(getpid()) + "-" +
@@ -37,7 +37,7 @@ inline GameRun runGame(const std::string& args, const std::string& env = "",
     const std::string command = std::string("cd '") + from + "' && CC_RASTER_CACHE=off " + env +
                                 " '" + CC_RUNNER + "' " + args + " >'" + (dir / "out").string() +
                                 "' 2>'" + (dir / "err").string() + "'";
-    GameRun r;
+    RunResult r;
     const int raw = std::system(command.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     r.out = slurp(dir / "out");
