@@ -43,6 +43,16 @@ TEST_F(StandInSdkPageTest, ACheckCompletesOnTheMainLoopWithTheConfiguredStatus) 
     }
 }
 
+// A page's run calls betweenFrames() before each frame: nothing else would
+// ever complete its checks.
+TEST_F(StandInSdkPageTest, BetweenTwoFramesAQueuedCheckCompletes) {
+    StandInSdk sdk(log, finding(DependencyStatus::Available));
+    std::optional<DependencyStatus> got;
+    sdk.checkAndFixDependencies([&](DependencyStatus s) { got = s; });
+    sdk.betweenFrames();
+    EXPECT_EQ(got, DependencyStatus::Available);
+}
+
 TEST_F(StandInSdkPageTest, AHeldCheckCompletesOnlyWhenReleasedAndIsAbandonedAtShutdown) {
     bool ran = false;
     {
