@@ -8,11 +8,12 @@
 namespace cc {
 
 FrameLoop::FrameLoop(Engine& engine, FrameHost& host, ScriptPlayer* player,
-                     std::optional<double> seconds)
+                     std::optional<double> seconds, Ticks scriptedFrame)
     : m_engine(engine),
       m_host(host),
       m_player(player),
       m_limit(seconds ? toTicks(*seconds) : -1),
+      m_scriptedFrame(scriptedFrame),
       m_start(engine.timeline().now()) {
     if (m_player)
         m_player->setScreenshot([&host](const std::string& file) { return host.screenshot(file); });
@@ -38,7 +39,7 @@ bool FrameLoop::runFrame() {
         case HostFrame::Run:
             break;
     }
-    const Ticks ticks = m_player ? kTicksPerFrame60 : m_host.frameTicks();
+    const Ticks ticks = m_player ? m_scriptedFrame : m_host.frameTicks();
     if (m_limit >= 0 && m_engine.timeline().now() - m_start + ticks > m_limit)
         return finish(LoopEnd::Finished);
     if (m_player && !m_player->beforeFrame()) return finish(LoopEnd::Finished);

@@ -20,10 +20,13 @@ enum class LoopEnd {
 // the script's input, the engine's step, the script's checks, the host's
 // presenting, until the game quits, the script ends, the window closes or
 // `seconds` of game time have run. With a script every frame is exactly
-// 1/60 s, so a script plays in a window as it does headless.
+// `scriptedFrame` (1/60 s unless asked), so a script plays in a window as it
+// does headless.
 class FrameLoop {
 public:
-    FrameLoop(Engine& engine, FrameHost& host, ScriptPlayer* player, std::optional<double> seconds);
+    // `scriptedFrame`: the game time of each frame a script plays.
+    FrameLoop(Engine& engine, FrameHost& host, ScriptPlayer* player, std::optional<double> seconds,
+              Ticks scriptedFrame = kTicksPerFrame60);
     ~FrameLoop();
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;
@@ -47,6 +50,7 @@ private:
     FrameHost& m_host;
     ScriptPlayer* m_player;
     Ticks m_limit;  // negative: none
+    Ticks m_scriptedFrame;
     Ticks m_start;
     std::optional<LoopEnd> m_end;
     std::function<void()> m_alsoWait;

@@ -62,10 +62,11 @@ GameRun::GameRun(Options options, const GameDefinition& game, Settings settings)
     startSound();
     if (const std::optional<int> failed = startUp(*m_engine, m_options, m_player))
         throw RunRefused(*failed);
-    m_host =
-        makeFrameHost(m_window.get(), *m_engine,
-                      {m_player != nullptr, started, game.debugAnimators, settings.drawEveryFrame});
-    m_loop = std::make_unique<FrameLoop>(*m_engine, *m_host, m_player.get(), m_options.seconds);
+    m_host = makeFrameHost(m_window.get(), *m_engine,
+                           {m_player != nullptr, started, game.debugAnimators,
+                            settings.drawEveryFrame, m_options.fps});
+    m_loop = std::make_unique<FrameLoop>(*m_engine, *m_host, m_player.get(), m_options.seconds,
+                                         kTicksPerSecond / m_options.fps);
     // Game time runs ahead of real time: the checks then finish between frames.
     m_loop->alsoWaitFor([this] { m_analytics->finishDue(); });
 }

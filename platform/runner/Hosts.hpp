@@ -18,6 +18,7 @@ struct HostSettings {
     std::chrono::steady_clock::time_point started;  // when the process began
     std::vector<std::string> watchedAnimators;      // for the debug overlay
     bool drawEveryFrame = false;  // headless: draw each frame as a window would (benchmarks)
+    int fps = 60;                 // headless: frames of 1/fps s; a window: at most fps a second
 };
 
 // The host of the build's form: on the desktop the window, or no window at

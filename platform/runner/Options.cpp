@@ -14,6 +14,13 @@ double secondsOption(const std::string& text) {
                        "\"");
 }
 
+int fpsOption(const std::string& text) {
+    const std::optional<int> n = parseCount(text);
+    if (!n || *n < 15 || *n > 240)
+        throw OptionsError("--fps wants frames a second from 15 to 240, got \"" + text + "\"");
+    return *n;
+}
+
 std::string sceneOption(const std::string& text) {
     const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
     if (digits && !parseCount(text)) throw OptionsError("--scene: no build index can be " + text);
@@ -52,6 +59,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.analyticsFile = value();
         } else if (a == "--seconds") {
             o.seconds = secondsOption(value());
+        } else if (a == "--fps") {
+            o.fps = fpsOption(value());
         } else if (a == "--data") {
             o.dataDir = value();
         } else if (a == "--window") {
@@ -75,8 +84,8 @@ Options parseOptions(const std::vector<std::string>& args) {
 std::string usage() {
     return R"(Usage: cookie-cottage [options]
 
-  --headless           run without a window or a sound device, 1/60 s a frame,
-                       as fast as the machine allows
+  --headless           run without a window or a sound device, 1/60 s a frame
+                       (see --fps), as fast as the machine allows
   --scene NAME|INDEX   start at this scene (a build-list name or index, or a
                        scene file ending in .json) instead of the splash
   --script FILE        drive the pointer from a script (see below)
@@ -85,6 +94,9 @@ std::string usage() {
   --analytics-events FILE
                        write the analytics events the game collects to FILE
                        (JSON lines); nothing is sent anywhere
+  --fps N              frames a second (15 to 240, default 60): headless and
+                       scripted frames are 1/N s of game time each, and a
+                       window shows at most N a second
   --window WxH         window size (default 1200x800)
   --fullscreen         start in fullscreen (F11 or Alt+Enter toggles)
   --mute               no sound (no sound device is opened)

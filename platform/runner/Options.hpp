@@ -21,6 +21,9 @@ struct Options {
     std::optional<std::string> analyticsFile;  // collected analytics events, as JSON lines
     std::optional<double> seconds;
     std::optional<int> windowWidth, windowHeight;
+    // Frames a second: headless and scripted frames are exactly 1/fps s of game
+    // time; a window holds at most that many.
+    int fps = 60;
     std::string dataDir;  // where scenes/ and assets/ are; empty: found at run time
 };
 

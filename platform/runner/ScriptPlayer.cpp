@@ -25,8 +25,8 @@ Vec2 mix(Vec2 a, Vec2 b, float t) {
 }  // namespace
 
 ScriptPlayer::ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands,
-                           std::string scriptName)
-    : m_engine(engine), m_commands(std::move(commands)), m_name(std::move(scriptName)) {
+                           std::string scriptName, int fps)
+    : m_engine(engine), m_commands(std::move(commands)), m_name(std::move(scriptName)), m_fps(fps) {
     m_logStart = m_untilFrom = m_engine.log().size();
 }
 
@@ -43,7 +43,7 @@ std::set<std::string, std::less<>> ScriptPlayer::watchedLines() const {
 }
 
 int ScriptPlayer::framesFor(double seconds) const {
-    return static_cast<int>(std::lround(seconds * 60.0));
+    return static_cast<int>(std::lround(seconds * m_fps));
 }
 
 void ScriptPlayer::fail(const std::string& what) {
@@ -211,7 +211,7 @@ void ScriptPlayer::frameInput() {
             } else if (i == m_frames - 1) {
                 in.pointerUp();
             } else {
-                const float w = triangleWave(static_cast<float>(i) / 60.0f);
+                const float w = triangleWave(static_cast<float>(i) / static_cast<float>(m_fps));
                 moveTo({m_from.x + m_to.x * w, m_from.y + m_to.y * w});
             }
             break;

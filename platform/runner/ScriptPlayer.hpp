@@ -19,7 +19,9 @@ public:
     // Writes the current frame to a PNG; returns an error text, empty on success.
     using Screenshot = std::function<std::string(const std::string& file)>;
 
-    ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands, std::string scriptName);
+    // `fps`: the frames of a second of the script's game time (the run's --fps).
+    ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands, std::string scriptName,
+                 int fps = 60);
 
     void setScreenshot(Screenshot screenshot) { m_screenshot = std::move(screenshot); }
 
@@ -55,6 +57,7 @@ private:
     Screenshot m_screenshot;
     std::size_t m_index = 0;
     bool m_begun = false;
+    int m_fps;
     int m_frame = 0;    // frames of the current command played so far
     int m_frames = 0;   // frames the current command takes
     Vec2 m_from, m_to;  // screen points of the current command

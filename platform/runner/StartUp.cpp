@@ -48,7 +48,7 @@ std::optional<int> startUp(Engine& engine, const Options& options,
     if (options.script) {
         try {
             player = std::make_unique<ScriptPlayer>(engine, loadScript(*options.script),
-                                                    *options.script);
+                                                    *options.script, options.fps);
         } catch (const ScriptError& e) {
             std::cerr << e.what() << '\n';
             return 1;

@@ -310,8 +310,12 @@ void S2_ObjectsDrag::rollingCheck() {
     cc::SpriteRenderer& sheet = sprite(find(second ? "PlanDough2" : "PlanDough1"));
     animator(half).setEnabled(true);
     if (sheet.color.a < 0.75f) {
-        sheet.color.a += 0.01f;
-        sprite(half).color.a -= 0.013f;
+        // By the time rolled, not by the frames: each 60th of a second of
+        // rolling adds what a frame added at 60 frames a second.
+        const float rolled = static_cast<float>(e->timeline().frameTicks()) /
+                             static_cast<float>(cc::kTicksPerFrame60);
+        sheet.color.a += 0.01f * rolled;
+        sprite(half).color.a -= 0.013f * rolled;
         return;
     }
     sheet.color = {1, 1, 1, 1};

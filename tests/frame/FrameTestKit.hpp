@@ -39,15 +39,15 @@ public:
 
     void press(cc::Vec3 world) {
         engine.input().pointerDown(engine.render().worldToScreen(world));
-        engine.step();
+        engine.step(frameTicks);
     }
     void moveTo(cc::Vec3 world) {
         engine.input().pointerMove(engine.render().worldToScreen(world));
-        engine.step();
+        engine.step(frameTicks);
     }
     void release() {
         engine.input().pointerUp();
-        engine.step();
+        engine.step(frameTicks);
     }
     void tap(cc::Vec3 world) {
         press(world);
@@ -60,9 +60,11 @@ public:
         tap({p.x / 100, p.y / 100, 0});
     }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.step();
+        for (int i = 0; i < n; ++i) engine.step(frameTicks);
     }
-    void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
+    void seconds(double s) {
+        frames(static_cast<int>(s * static_cast<double>(cc::kTicksPerSecond / frameTicks) + 0.5));
+    }
 
     // What stage fixtures build their small scenes from.
     // An object with a sprite of no file, which is a unit square: drags
@@ -93,6 +95,8 @@ public:
 
     game::test::FreshGameState freshState;
     cc::Engine engine;
+    // The game time of each frame the kit steps.
+    cc::Ticks frameTicks = cc::kTicksPerFrame60;
 };
 
 }  // namespace frameTest

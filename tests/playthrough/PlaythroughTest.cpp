@@ -42,7 +42,9 @@ TEST(Playthrough, TheWholeGameFromTheSplashToTheEndDialogAndBack) {
     EXPECT_EQ(r.err, "");
 }
 
-// Each stage scene played on its own from its build index, to its next button.
+// Each stage scene played on its own from its build index, to its next
+// button, at 60 frames a second and at a low and a high frame rate: the same
+// script, the same seconds, the same steps.
 TEST(Playthrough, StageScenesFromTheirBuildIndex) {
     struct Case {
         const char* index;
@@ -53,11 +55,13 @@ TEST(Playthrough, StageScenesFromTheirBuildIndex) {
           Case{"4", "tests/playthrough/kitchen3.txt"}, Case{"5", "tests/playthrough/cutting.txt"},
           Case{"6", "tests/playthrough/house.txt"}, Case{"7", "tests/playthrough/decor.txt"}}) {
         const std::string script = chained("stage", {c.script});
-        const RunResult r = runGame(std::string("--headless --mute --scene ") + c.index +
-                                  " --script '" + script + "'");
+        for (const char* fps : {"60", "30", "144"}) {
+            const RunResult r = runGame(std::string("--headless --mute --fps ") + fps +
+                                        " --scene " + c.index + " --script '" + script + "'");
+            EXPECT_EQ(r.status, 0) << c.script << " at " << fps << ": " << r.err;
+            EXPECT_EQ(r.err, "") << c.script << " at " << fps;
+        }
         std::filesystem::remove(script);
-        EXPECT_EQ(r.status, 0) << c.script << ": " << r.err;
-        EXPECT_EQ(r.err, "") << c.script;
     }
 }
 
@@ -78,7 +82,8 @@ TEST(Playthrough, TheParentGateFromTheMenusStar) {
     };
     for (const Case& c : {Case{"tests/playthrough/parent-gate-right.txt", 1},
                           Case{"tests/playthrough/parent-gate-wrong.txt", 0}}) {
-        const RunResult r = runGame(std::string("--headless --mute --scene 0 --script ") + c.script);
+        const RunResult r =
+            runGame(std::string("--headless --mute --scene 0 --script ") + c.script);
         EXPECT_EQ(r.status, 0) << c.script << ": " << r.err;
         EXPECT_EQ(r.err, "") << c.script;
         EXPECT_EQ(linesStartingWith(r.out, "openUrl: "), c.opened) << c.script;

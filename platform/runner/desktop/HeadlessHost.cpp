@@ -9,8 +9,8 @@
 
 namespace cc {
 
-HeadlessHost::HeadlessHost(Engine& engine, bool drawEveryFrame)
-    : m_canvas(engine.core()), m_drawEveryFrame(drawEveryFrame) {
+HeadlessHost::HeadlessHost(Engine& engine, Ticks frame, bool drawEveryFrame)
+    : m_canvas(engine.core()), m_frame(frame), m_drawEveryFrame(drawEveryFrame) {
     // The software renderer needs SDL started, though no subsystem of it.
     if (SDL_Init(0) != 0) engine.log().error(std::string("SDL cannot start: ") + SDL_GetError());
     m_canvas.setDrawerSetup([&engine](FrameDrawer& drawer) {

@@ -6,10 +6,13 @@
 namespace cc {
 
 std::unique_ptr<FrameHost> makeFrameHost(Window* window, Engine& engine, HostSettings settings) {
-    if (!window) return std::make_unique<HeadlessHost>(engine, settings.drawEveryFrame);
-    return std::make_unique<WindowHost>(*window, engine,
-                                        WindowHost::Settings{settings.scripted, settings.started,
-                                                             std::move(settings.watchedAnimators)});
+    if (!window)
+        return std::make_unique<HeadlessHost>(engine, kTicksPerSecond / settings.fps,
+                                              settings.drawEveryFrame);
+    return std::make_unique<WindowHost>(
+        *window, engine,
+        WindowHost::Settings{settings.scripted, settings.started,
+                             std::move(settings.watchedAnimators), settings.fps});
 }
 
 }  // namespace cc

@@ -40,6 +40,7 @@ WindowHost::WindowHost(Window& window, Engine& engine, Settings settings)
       m_debug(engine, m_drawer, std::move(settings.watchedAnimators)),
       m_events(engine.input()),
       m_started(settings.started),
+      m_shortestFrame(1.0 / settings.fps),
       m_reportsWanted(reportsWanted()),
       m_firstFrameReportWanted(m_reportsWanted) {
     engine.app().setUrlOpener(std::make_unique<SdlUrlOpener>());
@@ -98,9 +99,10 @@ void WindowHost::endFrame() {
         m_firstFrameReportWanted = false;
         reportFirstFrame();
     }
-    if (!m_window.presentWaitsForDisplay()) {
-        // No display pacing (software renderer): hold about 60 frames a second.
-        const double spare = 1.0 / 60.0 - (secondsNow() - m_frameStart);
+    if (!m_window.presentWaitsForDisplay() || m_shortestFrame > 1.0 / 60.0) {
+        // No display pacing (software renderer), or fewer frames asked for than
+        // a display shows: hold the frames a second asked for (60 by default).
+        const double spare = m_shortestFrame - (secondsNow() - m_frameStart);
         if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
     }
     m_freedMemory.afterFrame(m_engine.core().structureVersion() +

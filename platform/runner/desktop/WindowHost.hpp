@@ -29,6 +29,7 @@ public:
         bool scripted = false;  // a script drives the pointer and the back key, not the player
         std::chrono::steady_clock::time_point started;
         std::vector<std::string> watchedAnimators;  // for the debug overlay
+        int fps = 60;                               // at most this many frames a second
     };
 
     WindowHost(Window& window, Engine& engine, Settings settings);
@@ -55,6 +56,7 @@ private:
     FreedMemoryReturn m_freedMemory;
     bool m_reportsWanted = false;  // CC_REPORT_FIRST_FRAME: the first frame's and the end's figures
     bool m_firstFrameReportWanted = false;
+    double m_shortestFrame;  // seconds
     double m_lastFrame = 0;
     double m_frameStart = 0;
 };

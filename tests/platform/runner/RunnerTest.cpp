@@ -68,7 +68,8 @@ TEST(Runner, FailuresAndTheirExitStatus) {
 
 // A log copy on a full disk says so once and the run ends in failure.
 TEST(Runner, ALogFileThatCannotBeWrittenFailsTheRun) {
-    const RunResult r = runGame(kScene + "--script tests/runner/drag-to-target.txt --log /dev/full");
+    const RunResult r =
+        runGame(kScene + "--script tests/runner/drag-to-target.txt --log /dev/full");
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_EQ(r.err, "cookie-cottage: the log file /dev/full could not be written further\n");
 }
@@ -83,9 +84,10 @@ TEST(Runner, SecondsLimitAndLogFile) {
 }
 
 TEST(Runner, BadOptionsAndMissingSceneAreReported) {
-    for (const char* bad : {"--seconds soon", "--seconds nan", "--seconds inf", "--seconds 1e300",
-                            "--seconds 0x10", "--seconds -1", "--scene 2147483648",
-                            "--window 1600junkx800", "--window 1600x", "--frobnicate"}) {
+    for (const char* bad :
+         {"--seconds soon", "--seconds nan", "--seconds inf", "--seconds 1e300", "--seconds 0x10",
+          "--seconds -1", "--scene 2147483648", "--window 1600junkx800", "--window 1600x",
+          "--fps 0", "--fps 1000", "--fps 60.5", "--fps", "--frobnicate"}) {
         const RunResult r = runGame(std::string("--headless ") + bad);
         EXPECT_EQ(r.status, 2) << bad;
         EXPECT_EQ(r.err.rfind("cookie-cottage: ", 0), 0u) << bad << ": " << r.err;
@@ -113,7 +115,7 @@ namespace {
 TEST(Runner, AssetsResolveThroughTheDataFolderFromAnyWorkingDirectory) {
     const std::string data = std::string("--data '") + CC_SOURCE_DIR + "' ";
     const RunResult r = cc::test::runGame("--headless " + data + "--scene Loading --seconds 1", "",
-                                        std::filesystem::temp_directory_path().string());
+                                          std::filesystem::temp_directory_path().string());
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("missing"), std::string::npos) << r.err;
 

@@ -199,6 +199,22 @@ TEST_F(Rolling, TheFirstEventAndAStillPinNeverRoll) {
     EXPECT_EQ(sprite("PlanDough1").color.a, 0);
 }
 
+// A second of rolling rolls the sheet as far at any frame rate: it grows by
+// the time rolled, not by the drag events.
+class RollingRate : public Rolling, public testing::WithParamInterface<int> {};
+
+TEST_P(RollingRate, ASecondOfRollingRollsTheSame) {
+    frameTicks = cc::kTicksPerSecond / GetParam();
+    grab("rolling-pin");
+    for (int i = 1; i <= GetParam(); ++i)
+        carry("rolling-pin", kInside + cc::Vec3(i % 2 == 0 ? 0.1f : -0.1f, 0));
+    // Every second event rolls; at 30 a second one roll is a 30th of a second.
+    EXPECT_NEAR(sprite("PlanDough1").color.a, 0.3f, 0.0201f);
+    EXPECT_NEAR(sprite("Cut1").color.a, 1 - 30 * 0.013f, 0.0261f);
+}
+
+INSTANTIATE_TEST_SUITE_P(CuttingStage, RollingRate, testing::Values(30, 60, 144));
+
 TEST_F(Rolling, AMovingPinRollsOnEverySecondEvent) {
     grab("rolling-pin");
     for (int i = 1; i <= 6; ++i) carry("rolling-pin", kInside + cc::Vec3(0.1f * i, 0));
