@@ -1,5 +1,7 @@
 #include "platform/ads/AdHost.hpp"
 
+#include <algorithm>
+
 #include "platform/ads/StandInFirstNetwork.hpp"
 #include "platform/ads/StandInSecondNetwork.hpp"
 #include "platform/app/App.hpp"
@@ -77,10 +79,21 @@ void AdHost::onEnable() {
     m_pointerTaker = core().service<PointerTakers>().add([this](const PointerEvent& pointer) {
         return m_layer && m_layer->routePointer(pointer, core().service<App>().screenSize());
     });
+    // The game keeps clear of the banners. The top band is kept for a strip
+    // banner from the start, so that one showing later moves nothing under
+    // a child's finger.
+    core().service<App>().setInsets([this](Vec2 screen) {
+        static const AdSettings defaults;
+        const float strip = AdLayer::stripHeight(m_settings ? *m_settings : defaults, screen);
+        if (!m_layer) return App::Insets{strip, 0};
+        const auto [top, bottom] = m_layer->bannerBands(screen);
+        return App::Insets{std::max(strip, top), bottom};
+    });
 }
 
 void AdHost::onDisable() {
     core().service<PointerTakers>().remove(m_pointerTaker);
+    core().service<App>().setInsets({});
 }
 
 void AdHost::update() {

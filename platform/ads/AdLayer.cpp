@@ -127,6 +127,34 @@ ScreenRect AdLayer::bannerRect(const Banner& b, Vec2 screen) const {
     return {centreX, top, w, h};
 }
 
+float AdLayer::stripHeight(const AdSettings& settings, Vec2 screen) {
+    const double perPoint = std::min(screen.x, screen.y) / settings.pointsOnShortSide;
+    return static_cast<float>(std::round(AdSize::standard().height * perPoint));
+}
+
+std::pair<float, float> AdLayer::bannerBands(Vec2 screen) const {
+    float top = 0, bottom = 0;
+    for (const Banner& b : m_banners) {
+        if (b.size.kind == AdSizeKind::MediumRectangle) continue;
+        const float h = bannerRect(b, screen).h;
+        switch (b.position) {
+            case AdPosition::Top:
+            case AdPosition::TopLeft:
+            case AdPosition::TopRight:
+                top = std::max(top, h);
+                break;
+            case AdPosition::Bottom:
+            case AdPosition::BottomLeft:
+            case AdPosition::BottomRight:
+                bottom = std::max(bottom, h);
+                break;
+            case AdPosition::Center:
+                break;
+        }
+    }
+    return {top, bottom};
+}
+
 std::vector<AdLayer::BannerItem> AdLayer::visibleBanners(Vec2 screenSize) const {
     std::vector<BannerItem> items;
     visibleBanners(screenSize, items);

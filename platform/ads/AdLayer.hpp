@@ -70,6 +70,12 @@ public:
     void setBannerVisible(BannerId id, bool visible);
     void removeBanner(BannerId id);
     [[nodiscard]] bool bannerVisible(BannerId id) const;
+    // The heights of the bands the strip banners at the top and at the bottom
+    // take, shown or not, from their making to their removal. The medium
+    // rectangle is not a strip and takes no band.
+    [[nodiscard]] std::pair<float, float> bannerBands(Vec2 screenSize) const;
+    // The height of a standard strip banner on that screen.
+    [[nodiscard]] static float stripHeight(const AdSettings& settings, Vec2 screenSize);
 
     // Refuses (returns false) while another full-screen ad is up.
     bool showFullScreen(FullScreenView view);

@@ -1,5 +1,7 @@
 #include "platform/app/App.hpp"
 
+#include <algorithm>
+
 #include "platform/app/UrlCheck.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -10,6 +12,15 @@ App::App(Core& core)
     : m_core(core), m_urlOpener(std::make_unique<RecordingUrlOpener>(&core.log())) {}
 
 App::~App() = default;
+
+Rect App::safeArea(Vec2 screen) const {
+    if (!m_insets) return {0, 0, screen.x, screen.y};
+    const Insets in = m_insets(screen);
+    // However tall the bands, half the screen stays the game's.
+    const float top = std::clamp(in.top, 0.0f, screen.y / 4);
+    const float bottom = std::clamp(in.bottom, 0.0f, screen.y / 4);
+    return {0, top, screen.x, screen.y - top - bottom};
+}
 
 bool App::openUrl(std::string_view url) {
     if (auto why = urlRefusal(url)) {

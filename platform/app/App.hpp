@@ -34,6 +34,16 @@ public:
     [[nodiscard]] Vec2 screenSize() const { return m_screenSize; }
     void setScreenSize(Vec2 size) { m_screenSize = size; }
 
+    // Bands at the top and bottom of the screen kept for what is drawn over
+    // the game there (banners): the game is laid out in the rest.
+    struct Insets {
+        float top = 0, bottom = 0;
+    };
+    // Asked for the insets of a screen size; null: none.
+    void setInsets(std::function<Insets(Vec2 screen)> insets) { m_insets = std::move(insets); }
+    // The part of a screen of that size the insets leave free.
+    [[nodiscard]] Rect safeArea(Vec2 screen) const;
+
     // The game is played in landscape, so that is asked for until told otherwise.
     [[nodiscard]] ScreenOrientation requestedOrientation() const { return m_orientation; }
     void requestOrientation(ScreenOrientation orientation) { m_orientation = orientation; }
@@ -75,6 +85,7 @@ private:
     Core& m_core;
     Input m_input;
     Vec2 m_screenSize{1500, 1000};
+    std::function<Insets(Vec2)> m_insets;
     ScreenOrientation m_orientation = ScreenOrientation::LandscapeLeft;
     Random m_random;
     Reachability m_reachability = Reachability::ViaLocalNetwork;

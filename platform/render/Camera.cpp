@@ -1,5 +1,6 @@
 #include "platform/render/Camera.hpp"
 
+#include "platform/app/App.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/render/RenderModel.hpp"
 
@@ -9,9 +10,11 @@ namespace cc {
 
 Rect Camera::viewport(Vec2 screen) const {
     if (screen.x <= 0 || screen.y <= 0 || aspect <= 0) return {0, 0, 0, 0};
-    const float w = std::min(screen.x, screen.y * aspect);
+    const App* app = core().services().find<App>();
+    const Rect free = app ? app->safeArea(screen) : Rect{0, 0, screen.x, screen.y};
+    const float w = std::min(free.width, free.height * aspect);
     const float h = w / aspect;
-    return {(screen.x - w) / 2, (screen.y - h) / 2, w, h};
+    return {free.x + (free.width - w) / 2, free.y + (free.height - h) / 2, w, h};
 }
 
 Vec3 Camera::screenToWorld(Vec2 screen, Vec2 screenSize) const {

@@ -10,7 +10,8 @@ namespace cc {
 
 // An orthographic camera looking down +z from its object's position. The
 // world is shown in the largest rectangle of the camera's aspect that fits
-// the screen, centred (letterboxed); screen points outside that rectangle map
+// the screen's safe area (App::safeArea: the screen less the bands kept for
+// banners), centred (letterboxed); screen points outside that rectangle map
 // to world points outside the camera's view.
 class Camera : public Component {
 public:

@@ -16,7 +16,7 @@ Rect uiViewport(Core& core) {
     const Vec2 screen = core.service<App>().screenSize();
     if (const Camera* camera = core.service<RenderModel>().findMainCamera())
         return camera->viewport(screen);
-    return {0, 0, screen.x, screen.y};
+    return core.service<App>().safeArea(screen);
 }
 
 CanvasPlacement placeCanvas(const Canvas& canvas, Rect viewport) {

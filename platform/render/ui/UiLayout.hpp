@@ -16,7 +16,7 @@ struct CanvasPlacement {
     float scale = 1;  // pixels per canvas unit
 };
 
-// The main camera's letterboxed viewport, or the whole screen when the scene
+// The main camera's letterboxed viewport, or the safe area when the scene
 // has no camera (a UI-only scene still works).
 [[nodiscard]] Rect uiViewport(Core& core);
 [[nodiscard]] CanvasPlacement placeCanvas(const Canvas& canvas, Rect viewport);

@@ -40,9 +40,9 @@ WindowHost::WindowHost(Window& window, Engine& engine, Settings settings)
       m_debug(engine, m_drawer, std::move(settings.watchedAnimators)),
       m_events(engine.input()),
       m_started(settings.started),
-      m_shortestFrame(1.0 / settings.fps),
       m_reportsWanted(reportsWanted()),
-      m_firstFrameReportWanted(m_reportsWanted) {
+      m_firstFrameReportWanted(m_reportsWanted),
+      m_shortestFrame(1.0 / settings.fps) {
     engine.app().setUrlOpener(std::make_unique<SdlUrlOpener>());
     m_drawer.textures().setDiskCache(
         RasterDiskCache(RasterDiskCache::defaultDirectory(), engine.log()));
