@@ -8,6 +8,10 @@ reached.
 
     tools/playthrough/game_script.py          write the files
     tools/playthrough/game_script.py --check  fail if one is out of date
+    tools/playthrough/game_script.py --screens FILE
+        write the whole game with the stages' screenshot lines kept, which
+        redraws the README's pictures of the stages as a player sees them:
+        cookie-cottage --headless --mute --script FILE
 """
 import os
 import re
@@ -70,13 +74,13 @@ HEADER = """\
 """
 
 
-def parts(out, names, rewrites=()):
+def parts(out, names, rewrites=(), screenshots=False):
     for name, reached in names:
         out.append(f"\n# ---- {name}.txt\n")
         with open(os.path.join(ROOT, "tests/playthrough", name + ".txt")) as f:
             for line in f.read().splitlines():
                 # Screenshots are for docs/, when a stage's script is run on its own.
-                if line.startswith("screenshot "):
+                if line.startswith("screenshot ") and not screenshots:
                     continue
                 for pattern, replacement in rewrites:
                     line = pattern.sub(replacement, line)
@@ -85,9 +89,9 @@ def parts(out, names, rewrites=()):
             out.append(f'until "analytics: level_end {{level_name: \\"{reached}\\"}}" 2\n')
 
 
-def script():
+def script(screenshots=False):
     out = [HEADER]
-    parts(out, PARTS)
+    parts(out, PARTS, screenshots=screenshots)
     return "".join(out)
 
 
@@ -118,6 +122,10 @@ def write(rel, text):
 
 
 def main():
+    if "--screens" in sys.argv[1:]:
+        with open(sys.argv[sys.argv.index("--screens") + 1], "w") as f:
+            f.write(script(screenshots=True))
+        return 0
     return write(OUT, script()) | write(SESSION_OUT, session())
 
 
