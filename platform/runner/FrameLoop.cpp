@@ -39,7 +39,7 @@ bool FrameLoop::runFrame() {
         case HostFrame::Run:
             break;
     }
-    const Ticks ticks = m_player ? m_scriptedFrame : m_host.frameTicks();
+    const Ticks ticks = m_player && m_scriptedFrame > 0 ? m_scriptedFrame : m_host.frameTicks();
     if (m_limit >= 0 && m_engine.timeline().now() - m_start + ticks > m_limit)
         return finish(LoopEnd::Finished);
     if (m_player && !m_player->beforeFrame()) return finish(LoopEnd::Finished);

@@ -24,7 +24,8 @@ enum class LoopEnd {
 // does headless.
 class FrameLoop {
 public:
-    // `scriptedFrame`: the game time of each frame a script plays.
+    // `scriptedFrame`: the game time of each frame a script plays; 0: the
+    // host's time, as without a script (a script whose input is real).
     FrameLoop(Engine& engine, FrameHost& host, ScriptPlayer* player, std::optional<double> seconds,
               Ticks scriptedFrame = kTicksPerFrame60);
     ~FrameLoop();

@@ -19,6 +19,7 @@
 #include "platform/render/RenderModel.hpp"
 #include "platform/render/sdl/PictureDecoder.hpp"
 #include "platform/runner/Hosts.hpp"
+#include "platform/runner/ScriptInput.hpp"
 #include "platform/runner/ScriptPlayer.hpp"
 #include "platform/runner/StartUp.hpp"
 #include "platform/testing/DragProbe.hpp"
@@ -62,11 +63,16 @@ GameRun::GameRun(Options options, const GameDefinition& game, Settings settings)
     startSound();
     if (const std::optional<int> failed = startUp(*m_engine, m_options, m_player))
         throw RunRefused(*failed);
-    m_host = makeFrameHost(m_window.get(), *m_engine,
-                           {m_player != nullptr, started, game.debugAnimators,
-                            settings.drawEveryFrame, m_options.fps});
+    if (m_player && m_options.printInput)
+        m_player->setInput(std::make_unique<PrintedScriptInput>(std::cout));
+    // A script fixes every frame's time, unless its input is real: then the
+    // input comes in real time, and so do the frames.
+    const bool scriptedInput = m_player && !m_options.printInput;
+    m_host = makeFrameHost(
+        m_window.get(), *m_engine,
+        {scriptedInput, started, game.debugAnimators, settings.drawEveryFrame, m_options.fps});
     m_loop = std::make_unique<FrameLoop>(*m_engine, *m_host, m_player.get(), m_options.seconds,
-                                         kTicksPerSecond / m_options.fps);
+                                         scriptedInput ? kTicksPerSecond / m_options.fps : 0);
     // Game time runs ahead of real time: the checks then finish between frames.
     m_loop->alsoWaitFor([this] { m_analytics->finishDue(); });
 }

@@ -49,6 +49,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.mute = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--print-input") {
+            o.printInput = true;
         } else if (a == "--scene") {
             o.scene = sceneOption(value());
         } else if (a == "--script") {
@@ -78,6 +80,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             throw OptionsError("unknown option \"" + a + "\" (see --help)");
         }
     }
+    if (o.printInput && (!o.script || o.headless))
+        throw OptionsError("--print-input needs a --script and a window");
     return o;
 }
 
@@ -103,6 +107,10 @@ std::string usage() {
   --verbose            every log line on the terminal when playing in a window
                        (a window shows only errors; --headless and scripts
                        show every line)
+  --print-input        with --script in a window: print the script's pointer and
+                       back key ("input: down X Y", "move X Y", "up", "back down",
+                       "back up", window pixels) for a driver to make real, and
+                       take the window's real events (tools/window-playthrough)
   --data DIR           where scenes/ and assets/ are (default: found at run time)
   --version            the version of the game
   --help               this text

@@ -15,6 +15,9 @@ struct Options {
     bool fullscreen = false;
     bool mute = false;
     bool verbose = false;
+    // The script's pointer and back key are printed for a driver to make
+    // real (PrintedScriptInput), and the window takes the real events.
+    bool printInput = false;
     std::optional<std::string> scene;  // a build-list name, an index, or a .json file
     std::optional<std::string> script;
     std::optional<std::string> logFile;

@@ -1,5 +1,6 @@
 #include "platform/runner/ScriptPlayer.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/app/Input.hpp"
@@ -26,7 +27,11 @@ Vec2 mix(Vec2 a, Vec2 b, float t) {
 
 ScriptPlayer::ScriptPlayer(Engine& engine, std::vector<ScriptCommand> commands,
                            std::string scriptName, int fps)
-    : m_engine(engine), m_commands(std::move(commands)), m_name(std::move(scriptName)), m_fps(fps) {
+    : m_engine(engine),
+      m_commands(std::move(commands)),
+      m_name(std::move(scriptName)),
+      m_input(std::make_unique<EngineScriptInput>(engine.input())),
+      m_fps(fps) {
     m_logStart = m_untilFrom = m_engine.log().size();
 }
 
@@ -71,6 +76,20 @@ void ScriptPlayer::next() {
     ++m_index;
     m_begun = false;
     m_frame = 0;
+    m_elapsed = 0;
+}
+
+// A command's frames are its game time in frames of 1/fps s. Frames of
+// exactly that length (headless, a script watched in a window) count one by
+// one; longer ones (real input in a window that cannot keep the pace) count
+// as the frames they last, but never past the command's last frame, which
+// lets go of what the command holds.
+void ScriptPlayer::advanceFrame() {
+    m_elapsed += m_engine.timeline().frameTicks();
+    const auto byTime = static_cast<int>(m_elapsed * m_fps / kTicksPerSecond);
+    int frame = std::max(m_frame + 1, byTime);
+    if (frame >= m_frames && m_frame < m_frames - 1) frame = m_frames - 1;
+    m_frame = frame;
 }
 
 // Starts the current command; false if it is done at once (or failed).
@@ -79,6 +98,7 @@ bool ScriptPlayer::begin() {
     using K = ScriptCommand::Kind;
     m_begun = true;
     m_frame = 0;
+    m_elapsed = 0;
     try {
         switch (c.kind) {
             case K::Wait:
@@ -146,7 +166,7 @@ bool ScriptPlayer::begin() {
 
 bool ScriptPlayer::beforeFrame() {
     if (m_releaseBack) {
-        m_engine.input().backKey(false);
+        m_input->backKey(false);
         m_releaseBack = false;
     }
     while (m_failure.empty() && m_index < m_commands.size()) {
@@ -163,7 +183,7 @@ bool ScriptPlayer::beforeFrame() {
 
 void ScriptPlayer::frameInput() {
     const ScriptCommand& c = current();
-    Input& in = m_engine.input();
+    ScriptInput& in = *m_input;
     using K = ScriptCommand::Kind;
     const int i = m_frame;  // 0-based frame of this command
     auto press = [&](Vec2 at) {
@@ -225,7 +245,7 @@ void ScriptPlayer::frameInput() {
 void ScriptPlayer::afterFrame() {
     if (!m_failure.empty() || m_index >= m_commands.size() || !m_begun) return;
     const ScriptCommand& c = current();
-    ++m_frame;
+    advanceFrame();
     if (c.kind == ScriptCommand::Kind::Until) {
         if (matchUntil(c.argument)) {
             next();

@@ -99,9 +99,10 @@ void WindowHost::endFrame() {
         m_firstFrameReportWanted = false;
         reportFirstFrame();
     }
-    if (!m_window.presentWaitsForDisplay() || m_shortestFrame > 1.0 / 60.0) {
-        // No display pacing (software renderer), or fewer frames asked for than
-        // a display shows: hold the frames a second asked for (60 by default).
+    {
+        // Hold at most the frames a second asked for (60 by default): a
+        // display's pace may be faster, or missing (a software renderer, a
+        // virtual screen whose vsync does not wait).
         const double spare = m_shortestFrame - (secondsNow() - m_frameStart);
         if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
     }
