@@ -18,6 +18,15 @@ std::vector<std::string> svgFilesIn(const std::string& folder) {
     return files;
 }
 
+std::vector<std::string> svgFilesUnder(const std::string& folder) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".svg")
+            files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 namespace {
 
 void fillChecker(SDL_Surface* sheet, SDL_Rect cell) {

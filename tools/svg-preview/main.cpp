@@ -1,6 +1,10 @@
 // svg-preview: looks at sprites the way the game's rasteriser draws them.
 //   svg-preview FILE.svg OUT.png [WIDTH]     one sprite (natural width by default)
 //   svg-preview --sheet FOLDER OUT.png [CELL]  every sprite of the folder on a grid
+//   svg-preview --digests FOLDER [SIDE...]     a digest of the pixels of every sprite under the
+//                                              folder, at its natural size and fitted into each
+//                                              SIDE x SIDE square, one line each
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -11,6 +15,7 @@
 #include <SDL_image.h>
 
 #include "tools/svg-preview/ContactSheet.hpp"
+#include "tools/svg-preview/PixelDigest.hpp"
 #include "tools/svg-preview/SvgRaster.hpp"
 
 namespace {
@@ -18,7 +23,8 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: svg-preview FILE.svg OUT.png [WIDTH]\n"
-                 "       svg-preview --sheet FOLDER OUT.png [CELL]\n");
+                 "       svg-preview --sheet FOLDER OUT.png [CELL]\n"
+                 "       svg-preview --digests FOLDER [SIDE...]\n");
     return 2;
 }
 
@@ -31,7 +37,29 @@ int positive(const char* text) {
     return static_cast<int>(value);
 }
 
+int digests(const std::string& folder, const std::vector<std::string>& sideArgs) {
+    std::vector<int> sides{0};
+    for (const auto& a : sideArgs) sides.push_back(positive(a.c_str()));
+    const auto files = svgpreview::svgFilesUnder(folder);
+    if (files.empty()) throw std::runtime_error("no SVG files under " + folder);
+    bool failed = false;
+    for (const auto& file : files)
+        for (const int side : sides) {
+            try {
+                auto image = svgpreview::rasterise(file, side, side);
+                std::printf("%016" PRIx64 " %dx%d %s\n", svgpreview::pixelDigest(*image), image->w,
+                            image->h, file.c_str());
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "error: %s\n", e.what());
+                failed = true;
+            }
+        }
+    return failed ? 1 : 0;
+}
+
 int run(const std::vector<std::string>& args) {
+    if (args.size() >= 2 && args[0] == "--digests")
+        return digests(args[1], std::vector<std::string>(args.begin() + 2, args.end()));
     if (args.size() >= 3 && args[0] == "--sheet") {
         if (args.size() > 4) return usage();
         const int cell = args.size() == 4 ? positive(args[3].c_str()) : 200;
