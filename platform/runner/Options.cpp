@@ -42,6 +42,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.mute = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--offline") {
+            o.offline = true;
         } else if (a == "--scene") {
             o.scene = sceneOption(value());
         } else if (a == "--script") {
@@ -91,6 +93,9 @@ std::string usage() {
   --verbose            every log line on the terminal when playing in a window
                        (a window shows only errors; --headless and scripts
                        show every line)
+  --offline            play as a device without a network does (the loading
+                       screen's plain caption, no downloads); otherwise a
+                       window asks the system and --headless counts as online
   --data DIR           where scenes/ and assets/ are (default: found at run time)
   --version            the version of the game
   --help               this text

@@ -15,6 +15,7 @@ struct Options {
     bool fullscreen = false;
     bool mute = false;
     bool verbose = false;
+    bool offline = false;              // play as a device without a network does
     std::optional<std::string> scene;  // a build-list name, an index, or a .json file
     std::optional<std::string> script;
     std::optional<std::string> logFile;
