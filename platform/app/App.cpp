@@ -1,6 +1,8 @@
 #include "platform/app/App.hpp"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "platform/app/UrlCheck.hpp"
 #include "platform/core/Core.hpp"
@@ -41,6 +43,37 @@ void App::setUrlOpener(std::unique_ptr<UrlOpener> opener) {
 
 RecordingUrlOpener* App::recordingUrlOpener() {
     return dynamic_cast<RecordingUrlOpener*>(m_urlOpener.get());
+}
+
+Reachability App::reachability() {
+    if (m_reachabilityProbe) readReachability();
+    return m_reachability;
+}
+
+void App::setReachability(Reachability reachability) {
+    m_reachabilityProbe.reset();
+    m_lastReading.reset();
+    m_reachability = reachability;
+}
+
+void App::setReachabilityProbe(std::unique_ptr<ReachabilityProbe> probe) {
+    m_reachabilityProbe = std::move(probe);
+    m_lastReading.reset();
+    if (m_reachabilityProbe) readReachability();
+}
+
+void App::readReachability() {
+    ReachabilityReading reading = m_reachabilityProbe->read();
+    m_reachability = reading.state;
+    if (m_lastReading && m_lastReading->state == reading.state &&
+        m_lastReading->problem == reading.problem)
+        return;
+    const std::string state(describe(reading.state));
+    if (reading.problem.empty())
+        m_core.log().info("reachability: " + state);
+    else
+        m_core.log().error("reachability: " + reading.problem + "; counted as " + state);
+    m_lastReading = std::move(reading);
 }
 
 void App::notifyQuit() {

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "platform/app/Input.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/app/Reachability.hpp"
+#include "platform/app/ReachabilityProbe.hpp"
 #include "platform/app/ScreenOrientation.hpp"
 #include "platform/app/UrlOpener.hpp"
 #include "platform/core/Event.hpp"
@@ -50,9 +52,15 @@ public:
 
     [[nodiscard]] Random& random() { return m_random; }
 
-    // Headless runs count as online; a test or a back end says otherwise.
-    [[nodiscard]] Reachability reachability() const { return m_reachability; }
-    void setReachability(Reachability reachability) { m_reachability = reachability; }
+    // Fixed unless a probe of the system is installed: tests and headless
+    // runs count as online unless told otherwise.
+    [[nodiscard]] Reachability reachability();
+    // Fixes the answer (a test, --offline) and drops any probe.
+    void setReachability(Reachability reachability);
+    // The system is asked from now on: at once, then at every question. Each
+    // change of its answer is one line of the log, and a probe that cannot
+    // ask is one error line until it can again.
+    void setReachabilityProbe(std::unique_ptr<ReachabilityProbe> probe);
 
     // Opens an http, https or store (market://) URL through the URL opener;
     // anything else is refused with one error line. Returns whether it was handed over.
@@ -81,6 +89,7 @@ public:
 
 private:
     void firstSceneLoaded();
+    void readReachability();
 
     Core& m_core;
     Input m_input;
@@ -89,6 +98,8 @@ private:
     ScreenOrientation m_orientation = ScreenOrientation::LandscapeLeft;
     Random m_random;
     Reachability m_reachability = Reachability::ViaLocalNetwork;
+    std::unique_ptr<ReachabilityProbe> m_reachabilityProbe;
+    std::optional<ReachabilityReading> m_lastReading;  // as the log last said it
     std::unique_ptr<UrlOpener> m_urlOpener;
     bool m_quitRequested = false;
     bool m_quitNotified = false;

@@ -40,8 +40,8 @@ enum class LogEcho { Everything, Errors, Nothing };
 // (unless headless), the engine with the game's types and its statics as a
 // fresh process has them, the picture decoder, the analytics stand-in (its
 // workers write to the engine's log), the sound, the log's copy, the build
-// list, the script and the first scene, then the host of the build's form
-// and the frame loop with everything a frame waits for.
+// list, the script, the network's state and the first scene, then the host
+// of the build's form and the frame loop with everything a frame waits for.
 class GameRun {
 public:
     struct Settings {

@@ -51,6 +51,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.verbose = true;
         } else if (a == "--print-input") {
             o.printInput = true;
+        } else if (a == "--offline") {
+            o.offline = true;
         } else if (a == "--scene") {
             o.scene = sceneOption(value());
         } else if (a == "--script") {
@@ -111,6 +113,9 @@ std::string usage() {
                        back key ("input: down X Y", "move X Y", "up", "back down",
                        "back up", window pixels) for a driver to make real, and
                        take the window's real events (tools/window-playthrough)
+  --offline            play as a device without a network does (the loading
+                       screen's plain caption, no downloads); otherwise a
+                       window asks the system and --headless counts as online
   --data DIR           where scenes/ and assets/ are (default: found at run time)
   --version            the version of the game
   --help               this text

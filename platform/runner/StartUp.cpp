@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "platform/app/App.hpp"
+#include "platform/app/ReachabilityProbe.hpp"
 #include "platform/core/DataDirectory.hpp"
 #include "platform/core/SceneLoader.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -24,6 +26,18 @@ bool startScene(Engine& engine, const Options& options) {
     if (s.size() > 5 && s.compare(s.size() - 5, 5, ".json") == 0) return scenes.loadFileNow(s);
     if (const std::optional<int> index = parseCount(s)) return scenes.loadNow(*index);
     return scenes.loadNow(std::string_view(s));
+}
+
+// A headless run gives the same log on every machine, so it counts as online
+// unless told otherwise; a window and the page ask the system.
+void useReachability(Engine& engine, const Options& options) {
+    App& app = engine.app();
+    if (options.offline) {
+        app.setReachability(Reachability::NotReachable);
+        engine.log().info("reachability: offline, as --offline asks");
+    } else if (!options.headless) {
+        app.setReachabilityProbe(makeSystemReachability());
+    }
 }
 
 }  // namespace
@@ -56,6 +70,8 @@ std::optional<int> startUp(Engine& engine, const Options& options,
     }
     // The game's own log is its output and its file; memory keeps only what the script reads.
     engine.log().keepOnly(player ? player->watchedLines() : std::set<std::string, std::less<>>{});
+    // Before the first scene: a loading screen asks at its start.
+    useReachability(engine, options);
     if (!startScene(engine, options)) {
         std::cerr << "cookie-cottage: the first scene could not be loaded\n";
         return 1;

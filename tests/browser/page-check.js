@@ -299,6 +299,36 @@ async function script(browser) {
   await context.close();
 }
 
+// The page asks the browser how it is online: online when it opens; once the
+// browser goes offline (its offline event), the loading screen after the
+// splash reads offline and shows its plain caption. ?offline plays offline
+// from the start.
+async function reachability(browser) {
+  const context = await browser.newContext({ viewport: { width: 960, height: 640 } });
+  const page = await context.newPage();
+  const s = new Session(page, 'reachability');
+  await page.goto(url + '?verbose&mute');
+  await s.waitForLine(/^first frame after/, 30);
+  const opened = s.lines.find((l) => /^reachability: /.test(l)) || 'nothing said';
+  check(opened === 'reachability: online through the local network', `reachability: the page opens ${opened}`);
+  await context.setOffline(true);
+  const offline = await s.waitForLine(/^reachability: offline$/, 20);
+  const loading = await s.waitForLine(/No Interstital was Loaded/, 20);
+  await s.shot('offline-loading');
+  check(offline && loading, 'reachability: the browser gone offline, the loading screen reads offline');
+  check(s.errors.length === 0, 'reachability: the console shows no error' +
+        (s.errors.length ? ':\n    ' + s.errors.join('\n    ') : ''));
+  await context.close();
+
+  const forced = await browser.newContext({ viewport: { width: 960, height: 640 } });
+  const forcedPage = await forced.newPage();
+  const f = new Session(forcedPage, 'reachability-forced');
+  await forcedPage.goto(url + '?verbose&mute&offline');
+  check(await f.waitForLine(/^reachability: offline, as --offline asks$/, 30),
+        'reachability: ?offline plays offline');
+  await forced.close();
+}
+
 // The first frame from a warm cache: the page loaded once, then again.
 async function firstFrame(browser) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
@@ -330,6 +360,7 @@ async function firstFrame(browser) {
     await quit(browser);
     await fetchCheck(browser);
     await script(browser);
+    await reachability(browser);
     await firstFrame(browser);
   } finally {
     await browser.close();

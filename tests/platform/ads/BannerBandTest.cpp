@@ -55,9 +55,10 @@ TEST_P(BannerBand, TheTopBandIsKeptBeforeAnyBannerAndNoBannerCoversTheGame) {
     engine.run(2);  // the stand-in fills them
     const auto banners = host->layer().visibleBanners(screen);
     EXPECT_GE(banners.size(), 2u);
-    for (const auto& b : banners)
-        if (b.size != cc::ads::AdSizeKind::MediumRectangle)
-            EXPECT_FALSE(overlaps(viewport(), b.rect)) << GetParam().name << ": " << b.unitId;
+    for (const auto& b : banners) {
+        if (b.size == cc::ads::AdSizeKind::MediumRectangle) continue;
+        EXPECT_FALSE(overlaps(viewport(), b.rect)) << GetParam().name << ": " << b.unitId;
+    }
 
     // Without the ad service the whole screen is the game's again.
     host->setEnabled(false);
