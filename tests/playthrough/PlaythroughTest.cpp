@@ -42,19 +42,27 @@ TEST(Playthrough, TheWholeGameFromTheSplashToTheEndDialogAndBack) {
     EXPECT_EQ(r.err, "");
 }
 
-// Each stage scene played on its own from its build index, to its next button.
-TEST(Playthrough, StageScenesFromTheirBuildIndex) {
+// Each stage scene played on its own from its build index, to its next button
+// and through the loading screen behind it, whose interstitial (the run's
+// first loading screen asks for one) shows and is closed: a run started there
+// has its ad service live, as if it had come from the menu, and logs no error.
+TEST(Playthrough, StageScenesFromTheirBuildIndexThroughTheirNextButton) {
     struct Case {
         const char* index;
         const char* script;
+        const char* handOver;
     };
+    const char* const next = "tests/playthrough/next-scene-after-ad.txt";
     for (const Case& c :
-         {Case{"2", "tests/playthrough/kitchen1.txt"}, Case{"3", "tests/playthrough/kitchen2.txt"},
-          Case{"4", "tests/playthrough/kitchen3.txt"}, Case{"5", "tests/playthrough/cutting.txt"},
-          Case{"6", "tests/playthrough/house.txt"}, Case{"7", "tests/playthrough/decor.txt"}}) {
-        const std::string script = chained("stage", {c.script});
+         {Case{"2", "tests/playthrough/kitchen1.txt", next},
+          Case{"3", "tests/playthrough/kitchen2.txt", next},
+          Case{"4", "tests/playthrough/kitchen3.txt", next},
+          Case{"5", "tests/playthrough/cutting.txt", next},
+          Case{"6", "tests/playthrough/house.txt", next},
+          Case{"7", "tests/playthrough/decor.txt", "tests/playthrough/home-after-ad.txt"}}) {
+        const std::string script = chained("stage", {c.script, c.handOver}, "wait 2\n");
         const RunResult r = runGame(std::string("--headless --mute --scene ") + c.index +
-                                  " --script '" + script + "'");
+                                    " --script '" + script + "'");
         std::filesystem::remove(script);
         EXPECT_EQ(r.status, 0) << c.script << ": " << r.err;
         EXPECT_EQ(r.err, "") << c.script;
@@ -78,7 +86,8 @@ TEST(Playthrough, TheParentGateFromTheMenusStar) {
     };
     for (const Case& c : {Case{"tests/playthrough/parent-gate-right.txt", 1},
                           Case{"tests/playthrough/parent-gate-wrong.txt", 0}}) {
-        const RunResult r = runGame(std::string("--headless --mute --scene 0 --script ") + c.script);
+        const RunResult r =
+            runGame(std::string("--headless --mute --scene 0 --script ") + c.script);
         EXPECT_EQ(r.status, 0) << c.script << ": " << r.err;
         EXPECT_EQ(r.err, "") << c.script;
         EXPECT_EQ(linesStartingWith(r.out, "openUrl: "), c.opened) << c.script;
