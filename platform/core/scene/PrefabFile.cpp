@@ -17,7 +17,7 @@ bool isPrefabName(std::string_view name) {
     return true;
 }
 
-PrefabRead readPrefab(const std::string& sceneFile, const std::string& name) {
+PrefabRead readPrefab(const std::string& sceneFile, const std::string& name, std::size_t maxBytes) {
     const std::string path = (std::filesystem::path(sceneFile).parent_path() / name).string();
     PrefabRead read;
     // Only a plain file: a device or a pipe could hold the load up for ever.
@@ -26,16 +26,17 @@ PrefabRead readPrefab(const std::string& sceneFile, const std::string& name) {
         read.problem = "no prefab file " + path;
         return read;
     }
-    const auto file = readFileText(path, kMaxFileBytes);
+    const auto file = readFileText(path, maxBytes);
     if (!file) {
         read.problem = "cannot open the prefab file " + path;
         return read;
     }
     if (file->tooLarge) {
-        read.problem =
-            path + ": the file is larger than " + std::to_string(kMaxFileBytes) + " bytes";
+        read.problem = path + ": the prefab files of one scene hold more than " +
+                       std::to_string(kMaxPrefabBytes) + " bytes together";
         return read;
     }
+    read.bytes = file->text.size();
     JsonRead json = readStrictJson(file->text, kMaxJsonDepth);
     if (json.problem) {
         read.problem = json.problem->syntax

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@ namespace cc::scene {
 struct PrefabRead {
     nlohmann::json objects;
     std::optional<std::string> problem;  // complete, naming the file
+    std::size_t bytes = 0;               // the file's size, when it was read
 };
 
 // A path a scene may use a prefab by: relative, ending in ".json", with no
@@ -20,7 +22,9 @@ struct PrefabRead {
 [[nodiscard]] bool isPrefabName(std::string_view name);
 
 // Reads the prefab `name` (see isPrefabName) from the folder of `sceneFile`,
-// within the same limits as a scene file.
-[[nodiscard]] PrefabRead readPrefab(const std::string& sceneFile, const std::string& name);
+// within the same nesting limit as a scene file and at most `maxBytes` long
+// (what is left of the scene's allowance for its prefabs).
+[[nodiscard]] PrefabRead readPrefab(const std::string& sceneFile, const std::string& name,
+                                    std::size_t maxBytes);
 
 }  // namespace cc::scene

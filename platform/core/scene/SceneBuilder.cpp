@@ -1,6 +1,7 @@
 #include "platform/core/scene/SceneBuilder.hpp"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <typeinfo>
 
@@ -32,7 +33,10 @@ std::string quoted(const std::string& s) {
 }  // namespace
 
 SceneBuilder::SceneBuilder(Core& core, std::string file)
-    : m_core(core), m_file(std::move(file)), m_budget(kMaxExpansion) {}
+    : m_core(core),
+      m_file(std::move(file)),
+      m_prefabBytesLeft(kMaxPrefabBytes),
+      m_budget(kMaxExpansion) {}
 
 SceneBuilder::~SceneBuilder() {
     // Whatever was not handed over is freed without any lifecycle call.
@@ -463,15 +467,17 @@ void SceneBuilder::usePrefab(const nlohmann::json& use, const Target& at,
 
 const nlohmann::json* SceneBuilder::prefabObjects(const std::string& name,
                                                   const std::string& where) {
-    if (auto it = m_prefabs.find(name); it != m_prefabs.end())
+    const std::string key = std::filesystem::path(name).lexically_normal().string();
+    if (auto it = m_prefabs.find(key); it != m_prefabs.end())
         return it->second.is_null() ? nullptr : &it->second;
-    PrefabRead read = readPrefab(m_file, name);
+    PrefabRead read = readPrefab(m_file, name, m_prefabBytesLeft);
+    m_prefabBytesLeft -= read.bytes;
     if (read.problem) {
         error(where, *read.problem);
-        m_prefabs.emplace(name, nullptr);
+        m_prefabs.emplace(key, nullptr);
         return nullptr;
     }
-    return &m_prefabs.emplace(name, std::move(read.objects)).first->second;
+    return &m_prefabs.emplace(key, std::move(read.objects)).first->second;
 }
 
 void SceneBuilder::resolveObject(const nlohmann::json& ref, std::function<void(GameObject&)> bind) {

@@ -74,8 +74,10 @@ private:
     Core& m_core;
     std::string m_file;
     nlohmann::json m_templates = nlohmann::json::object();
-    // Each prefab file is read once a build, however often it is used; null if it failed.
+    // Each prefab file is read once a build, however often and however it is
+    // spelt; null if it failed. Together they are no larger than a scene file.
     std::unordered_map<std::string, nlohmann::json> m_prefabs;
+    std::size_t m_prefabBytesLeft;
     bool m_inPrefab = false;
     std::vector<GameObject*> m_roots;
     std::vector<GameObject*> m_persistentRoots;

@@ -147,4 +147,26 @@ TEST_F(Prefabs, AFileThatFailsIsReportedOnce) {
     }
 }
 
+// What a scene reads of its prefabs is bounded like a scene file: one file
+// is read once however it is spelt, and different files together stay
+// within a scene file's size.
+TEST_F(Prefabs, ThePrefabsOfOneSceneTogetherAreNoLargerThanAFile) {
+    const std::string padding(3 * 1024 * 1024, ' ');
+    write("big.json", R"({"objects": [)" + padding + "]}");
+    write("bigger.json", R"({"objects": [)" + padding + "]}");
+    const cc::StagedScene once = cc::buildScene(
+        engine.core(), scene(R"([{"prefab": "big.json"}, {"prefab": "./big.json"}])"));
+    EXPECT_TRUE(once.roots.empty());
+    const std::string path = scene(R"([{"prefab": "big.json"}, {"prefab": "bigger.json"}])");
+    try {
+        (void)cc::buildScene(engine.core(), path);
+        FAIL() << "the scene loaded";
+    } catch (const cc::SceneError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  path + ": objects/(prefab bigger.json): " + (dir / "bigger.json").string() +
+                      ": the prefab files of one scene hold more than "
+                      "4194304 bytes together");
+    }
+}
+
 }  // namespace
