@@ -17,6 +17,7 @@
 #include "platform/core/TypeRegistry.hpp"
 #include "services/ads/AdCalls.hpp"
 #include "services/ads/AdProbe.hpp"
+#include "services/ads/AdStartUp.hpp"
 #include "services/ads/DisableAdUi.hpp"
 #include "services/analytics/AnalyticsInit.hpp"
 #include "services/crosspromo/CrossPromoTypes.hpp"
@@ -70,6 +71,7 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<AdCalls>();
     registry.add<DisableAdUi>();
     registry.add<AdProbe>();
+    registry.add<AdStartUp>();
     registerCrossPromoTypes(registry);
     registry.add<AnalyticsInit>();
 

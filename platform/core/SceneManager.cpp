@@ -46,12 +46,14 @@ void SceneManager::loadBuildList(const std::string& path) {
         entries.push_back(e.is_null() ? Entry{} : entry(e, "scenes/" + std::to_string(i)));
     }
     for (auto it = j.begin(); it != j.end(); ++it)
-        if (it.key() != "scenes" && it.key() != "start")
+        if (it.key() != "scenes" && it.key() != "start" && it.key() != "services")
             throw SceneError(path + ": unknown field \"" + it.key() + "\"");
-    std::optional<Entry> start;
+    std::optional<Entry> start, services;
     if (j.contains("start")) start = entry(j["start"], "start");
+    if (j.contains("services")) services = entry(j["services"], "services");
     m_entries = std::move(entries);
     m_start = std::move(start);
+    m_services = std::move(services);
 }
 
 std::optional<int> SceneManager::indexOf(std::string_view name) const {
@@ -105,6 +107,13 @@ bool SceneManager::loadNow(std::string_view name) {
 bool SceneManager::loadStart() {
     if (m_start) return activate(m_start->file, -1);
     return loadNow(0);
+}
+
+bool SceneManager::startAt(int buildIndex) {
+    // The start scene makes the services itself.
+    const std::optional<std::string> file = fileOf(buildIndex);
+    if (m_services && file && !(m_start && m_start->file == *file)) activate(m_services->file, -1);
+    return loadNow(buildIndex);
 }
 
 bool SceneManager::loadFileNow(const std::string& path, int buildIndex) {

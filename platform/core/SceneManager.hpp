@@ -22,8 +22,9 @@ class SceneManager {
 public:
     explicit SceneManager(Core& core);
 
-    // `scenes/build.json`: {"start": {"name", "file"}, "scenes": [{"name", "file"}, ...]};
-    // files are relative to the build list. Throws SceneError.
+    // `scenes/build.json`: {"start": {"name", "file"}, "services": {"name", "file"},
+    // "scenes": [{"name", "file"}, ...]}; files are relative to the build list.
+    // Throws SceneError.
     void loadBuildList(const std::string& path);
 
     void load(int buildIndex);
@@ -34,6 +35,13 @@ public:
     bool loadNow(std::string_view name);
     bool loadFileNow(const std::string& path, int buildIndex = -1);
     bool loadStart();
+    // The first scene of a run that starts at a scene of the build list
+    // instead of the start scene: the services scene first, so that the run
+    // keeps the objects it makes persistent (the run's services, started as
+    // the start scene and the menu would have started them), then that
+    // scene. A services scene that cannot load is one error line; the scene
+    // asked for loads all the same.
+    bool startAt(int buildIndex);
     // Starts an empty scene with that name (tests, tools).
     void loadEmpty(std::string name);
 
@@ -63,6 +71,7 @@ private:
     Core& m_core;
     std::vector<Entry> m_entries;
     std::optional<Entry> m_start;
+    std::optional<Entry> m_services;
     SceneInfo m_active{"Untitled", -1};
     std::optional<Request> m_request;
     Event<const SceneInfo&> m_sceneLoaded;

@@ -23,9 +23,13 @@ bool startScene(Engine& engine, const Options& options) {
     SceneManager& scenes = engine.scenes();
     if (!options.scene) return scenes.loadStart();
     const std::string& s = *options.scene;
+    // A file of its own (a test scene, the playground) brings what it needs.
     if (s.size() > 5 && s.compare(s.size() - 5, 5, ".json") == 0) return scenes.loadFileNow(s);
-    if (const std::optional<int> index = parseCount(s)) return scenes.loadNow(*index);
-    return scenes.loadNow(std::string_view(s));
+    std::optional<int> index = parseCount(s);
+    if (!index) index = scenes.indexOf(s);
+    // The start scene by its name, or an error naming what is not there.
+    if (!index) return scenes.loadNow(std::string_view(s));
+    return scenes.startAt(*index);
 }
 
 // A headless run gives the same log on every machine, so it counts as online

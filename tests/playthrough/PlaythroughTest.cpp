@@ -42,19 +42,27 @@ TEST(Playthrough, TheWholeGameFromTheSplashToTheEndDialogAndBack) {
     EXPECT_EQ(r.err, "");
 }
 
-// Each stage scene played on its own from its build index, to its next
-// button, at 60 frames a second and at a low and a high frame rate: the same
+// Each stage scene played on its own from its build index, to its next button
+// and through the loading screen behind it, whose interstitial (the run's
+// first loading screen asks for one) shows and is closed: a run started there
+// has its ad service live, as if it had come from the menu, and logs no
+// error. At 60 frames a second and at a low and a high frame rate: the same
 // script, the same seconds, the same steps.
-TEST(Playthrough, StageScenesFromTheirBuildIndex) {
+TEST(Playthrough, StageScenesFromTheirBuildIndexThroughTheirNextButton) {
     struct Case {
         const char* index;
         const char* script;
+        const char* handOver;
     };
+    const char* const next = "tests/playthrough/next-scene-after-ad.txt";
     for (const Case& c :
-         {Case{"2", "tests/playthrough/kitchen1.txt"}, Case{"3", "tests/playthrough/kitchen2.txt"},
-          Case{"4", "tests/playthrough/kitchen3.txt"}, Case{"5", "tests/playthrough/cutting.txt"},
-          Case{"6", "tests/playthrough/house.txt"}, Case{"7", "tests/playthrough/decor.txt"}}) {
-        const std::string script = chained("stage", {c.script});
+         {Case{"2", "tests/playthrough/kitchen1.txt", next},
+          Case{"3", "tests/playthrough/kitchen2.txt", next},
+          Case{"4", "tests/playthrough/kitchen3.txt", next},
+          Case{"5", "tests/playthrough/cutting.txt", next},
+          Case{"6", "tests/playthrough/house.txt", next},
+          Case{"7", "tests/playthrough/decor.txt", "tests/playthrough/home-after-ad.txt"}}) {
+        const std::string script = chained("stage", {c.script, c.handOver}, "wait 2\n");
         for (const char* fps : {"60", "30", "144"}) {
             const RunResult r = runGame(std::string("--headless --mute --fps ") + fps +
                                         " --scene " + c.index + " --script '" + script + "'");

@@ -1,10 +1,12 @@
 #include "platform/core/scene/SceneBuilder.hpp"
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <typeinfo>
 
 #include "platform/core/Core.hpp"
+#include "platform/core/scene/PrefabFile.hpp"
 #include "platform/core/scene/SceneLimits.hpp"
 
 namespace cc::scene {
@@ -31,7 +33,10 @@ std::string quoted(const std::string& s) {
 }  // namespace
 
 SceneBuilder::SceneBuilder(Core& core, std::string file)
-    : m_core(core), m_file(std::move(file)), m_budget(kMaxExpansion) {}
+    : m_core(core),
+      m_file(std::move(file)),
+      m_prefabBytesLeft(kMaxPrefabBytes),
+      m_budget(kMaxExpansion) {}
 
 SceneBuilder::~SceneBuilder() {
     // Whatever was not handed over is freed without any lifecycle call.
@@ -101,6 +106,8 @@ void SceneBuilder::buildList(const nlohmann::json& list, const Target& at,
         const auto& def = list[i];
         if (def.is_object() && def.contains("template"))
             instantiate(def, at, scope);
+        else if (def.is_object() && def.contains("prefab"))
+            usePrefab(def, at, scope);
         else
             buildObject(def, at, scope, i);
     }
@@ -291,6 +298,11 @@ void SceneBuilder::instantiate(const nlohmann::json& use, const Target& at,
                              " (a template use has \"template\", \"for\", \"with\", \"each\")");
             ok = false;
         }
+    if (m_inPrefab) {
+        // The templates are the using scene's: a prefab is the same in every scene.
+        error(where, "a prefab's objects cannot use templates");
+        return;
+    }
     if (!nameValue.is_string() || !m_templates.contains(templateName) ||
         !m_templates[templateName].is_object()) {
         error(where, "unknown template " + quoted(templateName));
@@ -416,6 +428,56 @@ void SceneBuilder::instantiate(const nlohmann::json& use, const Target& at,
         buildObject(body, {at.parent, at.path, at.depth + 1, at.objectDepth},
                     Placeholders(templateName, std::move(values), &m_budget), 0);
     }
+}
+
+void SceneBuilder::usePrefab(const nlohmann::json& use, const Target& at,
+                             const Placeholders& scope) {
+    nlohmann::json file;
+    try {
+        file = scope.apply(use["prefab"]);
+    } catch (const FieldError& e) {
+        error(at.path + "/(prefab)", std::string("field \"prefab\": ") + e.what());
+        return;
+    }
+    const std::string name = file.is_string() ? file.get<std::string>() : describeJson(file);
+    const std::string where = at.path + "/(prefab " + name + ")";
+    for (auto it = use.begin(); it != use.end(); ++it)
+        if (it.key() != "prefab") {
+            error(where,
+                  "unknown field " + quoted(it.key()) + " (a prefab use has only \"prefab\")");
+            return;
+        }
+    if (!file.is_string() || !isPrefabName(name)) {
+        error(where,
+              "field \"prefab\": expected a .json file in the scene's folder or below it, got " +
+                  describeJson(file));
+        return;
+    }
+    if (m_inPrefab) {
+        error(where, "a prefab cannot use another prefab");
+        return;
+    }
+    const nlohmann::json* objects = prefabObjects(name, where);
+    if (!objects) return;
+    m_inPrefab = true;
+    // The prefab's objects see nothing of the place they are used from.
+    buildList(*objects, {at.parent, where, at.depth, at.objectDepth}, Placeholders());
+    m_inPrefab = false;
+}
+
+const nlohmann::json* SceneBuilder::prefabObjects(const std::string& name,
+                                                  const std::string& where) {
+    const std::string key = std::filesystem::path(name).lexically_normal().string();
+    if (auto it = m_prefabs.find(key); it != m_prefabs.end())
+        return it->second.is_null() ? nullptr : &it->second;
+    PrefabRead read = readPrefab(m_file, name, m_prefabBytesLeft);
+    m_prefabBytesLeft -= read.bytes;
+    if (read.problem) {
+        error(where, *read.problem);
+        m_prefabs.emplace(key, nullptr);
+        return nullptr;
+    }
+    return &m_prefabs.emplace(key, std::move(read.objects)).first->second;
 }
 
 void SceneBuilder::resolveObject(const nlohmann::json& ref, std::function<void(GameObject&)> bind) {

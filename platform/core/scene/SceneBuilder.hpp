@@ -55,6 +55,10 @@ private:
     void buildObject(const nlohmann::json& def, const Target& at, const Placeholders& scope,
                      std::size_t index);
     void instantiate(const nlohmann::json& use, const Target& at, const Placeholders& scope);
+    void usePrefab(const nlohmann::json& use, const Target& at, const Placeholders& scope);
+    // Null when the file cannot be used (the error is reported once).
+    [[nodiscard]] const nlohmann::json* prefabObjects(const std::string& name,
+                                                      const std::string& where);
     void readObjectKey(GameObject& object, const std::string& key, const nlohmann::json& value,
                        const std::string& path, bool isRoot);
     void readComponent(GameObject& object, const nlohmann::json& def, const std::string& path);
@@ -70,6 +74,11 @@ private:
     Core& m_core;
     std::string m_file;
     nlohmann::json m_templates = nlohmann::json::object();
+    // Each prefab file is read once a build, however often and however it is
+    // spelt; null if it failed. Together they are no larger than a scene file.
+    std::unordered_map<std::string, nlohmann::json> m_prefabs;
+    std::size_t m_prefabBytesLeft;
+    bool m_inPrefab = false;
     std::vector<GameObject*> m_roots;
     std::vector<GameObject*> m_persistentRoots;
     std::vector<Built> m_built;  // in hierarchy order

@@ -18,4 +18,7 @@ inline constexpr int kMaxForBound = 1000000;           // |first|, |last| of a t
 inline constexpr std::size_t kMaxBuildScenes = 1000;   // entries of the build list
 inline constexpr std::size_t kMaxNameLength = 100;  // an object's name: every error path holds it
 
+// What the prefab files one scene uses hold together.
+inline constexpr std::size_t kMaxPrefabBytes = kMaxFileBytes;
+
 }  // namespace cc::scene

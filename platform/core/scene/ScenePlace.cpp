@@ -58,9 +58,13 @@ std::string scenePlace(const json& document, const std::vector<JsonStep>& at) {
                 break;
             case Level::List: {
                 const std::string use = stringAt(node, "template");
+                const std::string prefab = stringAt(node, "prefab");
                 const std::string name = stringAt(node, "name");
                 if (!use.empty()) {
                     path += "/(template " + use + ")";
+                    level = Level::Use;
+                } else if (!prefab.empty()) {
+                    path += "/(prefab " + prefab + ")";
                     level = Level::Use;
                 } else {
                     path += "/" + (name.empty() ? "(object " + std::to_string(step.index + 1) + ")"

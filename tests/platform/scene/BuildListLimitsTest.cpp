@@ -49,6 +49,8 @@ const BuildListCase kBuildListCases[] = {
     {"BadStartAfterGoodScenes",
      R"({"scenes": [{"name": "A", "file": "a.json"}], "start": {"name": 3}})",
      "start: expected {\"name\": ..., \"file\": ...}"},
+    {"BadServices", R"({"scenes": [{"name": "A", "file": "a.json"}], "services": "services.json"})",
+     "services: expected {\"name\": ..., \"file\": ...}"},
 };
 
 class BuildListLimits : public testing::TestWithParam<BuildListCase> {};

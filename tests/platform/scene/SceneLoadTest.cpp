@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,65 @@ TEST_F(SceneLoad, RequestedLoadsHappenAtTheEndOfTheFrame) {
         EXPECT_EQ(engine.scenes().activeSceneName(), c.scene);
         EXPECT_EQ(engine.graph().find("Watcher"), nullptr);
         EXPECT_EQ(engine.graph().find("Logo"), nullptr);
+    }
+}
+
+// A run that starts at a scene of the build list loads the services scene
+// first: what it makes persistent stays, the rest goes with it.
+TEST_F(SceneLoad, StartingPastTheStartSceneLoadsTheServicesFirst) {
+    const std::size_t from = engine.log().size();
+    ASSERT_TRUE(engine.scenes().startAt(1));
+    // Persistent objects start after the scene's own.
+    const std::vector<std::string> expected = {"awake Service",  "enable Service",  "awake Starter",
+                                               "enable Starter", "loaded Services", "start Starter",
+                                               "start Service",  "destroy Starter", "awake Field",
+                                               "enable Field",   "loaded Second",   "start Field"};
+    EXPECT_EQ(linesSince(from), expected);
+    EXPECT_NE(engine.graph().find("Service"), nullptr);
+    EXPECT_EQ(engine.scenes().activeSceneName(), "Second");
+    EXPECT_EQ(engine.scenes().activeBuildIndex(), 1);
+}
+
+// Only the scene asked for: where it is the start scene (which makes the
+// services itself), where there are no services, and where their scene is
+// broken (one error line).
+TEST(SceneStartAt, WithoutServicesToLoadOnlyTheSceneStarts) {
+    struct Case {
+        const char* label;
+        std::string buildList;
+        std::vector<std::string> errors;
+    };
+    const std::string splash = fixture("splash.json"), second = fixture("second.json");
+    const Case cases[] = {
+        {"the start scene",
+         R"({"start": {"name": "Splash", "file": ")" + splash + R"("},
+             "services": {"name": "Services", "file": ")" +
+             fixture("services.json") + R"("},
+             "scenes": [{"name": "Splash", "file": ")" +
+             splash + R"("}]})",
+         {}},
+        {"no services", R"({"scenes": [{"name": "Splash", "file": ")" + splash + R"("}]})", {}},
+        {"broken services",
+         R"({"services": {"name": "Services", "file": ")" + fixture("broken.json") + R"("},
+             "scenes": [{"name": "Splash", "file": ")" +
+             splash + R"("}]})",
+         {fixture("broken.json") + ": objects/Late/Probe: unknown field \"cuont\""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        cc::Engine engine(sceneTest::registerTypes);
+        engine.log().setEcho(false);
+        const std::string path = testing::TempDir() + "start-at-build.json";
+        std::ofstream(path) << c.buildList;
+        engine.scenes().loadBuildList(path);
+        EXPECT_TRUE(engine.scenes().startAt(0));
+        std::vector<std::string> errors;
+        for (const auto& line : engine.log().lines())
+            if (line.error) errors.push_back(line.text);
+        EXPECT_EQ(errors, c.errors);
+        EXPECT_EQ(engine.graph().find("Service"), nullptr);
+        EXPECT_NE(engine.graph().find("Logo"), nullptr);
+        EXPECT_EQ(engine.scenes().activeBuildIndex(), 0);
     }
 }
 
