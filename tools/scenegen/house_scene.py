@@ -249,9 +249,6 @@ def next_button():
 
 # ---- the hint hand ----------------------------------------------------------
 
-HAND_TIP = 0.75  # from the hand's centre up to its fingertip
-
-
 def hints():
     tube_end = TUBE_END
     return {
@@ -268,14 +265,14 @@ def hints():
 
 
 def hand_clip(a, b):
-    # Press on the object, carry it to its place, lift off, and again.
-    at = lambda p: [round(p[0], 3), round(p[1] - HAND_TIP, 3)]  # noqa: E731
+    # Press on the object, carry it to its place, lift off, and again; the
+    # fingertip stays on the way while the hand presses down and lifts.
+    size = [k(0, 1.1), k(0.35, 0.92), k(1.6, 0.92), k(1.9, 1.1)]
+    tips = [(0, a), (0.5, a), (1.6, b), (2.1, b), (2.4, a)]
     return {"length": 2.4, "curves": [
         {"property": "enabled", "component": "SpriteRenderer", "keys": [k(0, True)]},
-        {"property": "position", "keys": [k(0, at(a)), k(0.5, at(a)), k(1.6, at(b)), k(2.1, at(b)),
-                                          k(2.4, at(a))]},
-        {"property": "scale", "keys": [k(0, [1.1, 1.1]), k(0.35, [0.92, 0.92]), k(1.6, [0.92, 0.92]),
-                                       k(1.9, [1.1, 1.1])]}]}
+        {"property": "position", "keys": [k(t, shared.hand_at(p, 0, shared.curve_at(size, t))) for t, p in tips]},
+        {"property": "scale", "keys": [k(key["time"], [key["value"]] * 2) for key in size]}]}
 
 
 def clips():
