@@ -215,6 +215,7 @@ const std::vector<HintCase>& cases() {
         {"cutting", "HandIndication", "HandAnim8", {{"tray"}, {"TrayShadow"}}},
         // The house.
         {"house", "HandIndication", "S3 Hand Anim", {}},
+        {"house", "HandIndication", "S3 Hand Anim0", {}},
         {"house", "HandIndication", "S3 Hand Anim1", {{"Board"}, {"BoardShadow"}}},
         {"house", "HandIndication", "S3 Hand Anim2", {{"Icing Blade"}, {"ShadowObj1"}}},
         {"house",

@@ -277,7 +277,9 @@ def hand_clip(a, b):
 
 def clips():
     out = {}
-    states = [{"name": "S3 Hand Anim", "clip": "house/hand_rest", "loop": False}]
+    # A drop that fails before the first hint asks for the hint of step 0: the rest.
+    states = [{"name": "S3 Hand Anim", "clip": "house/hand_rest", "loop": False},
+              {"name": "S3 Hand Anim0", "clip": "house/hand_rest", "loop": False}]
     out["hand_rest"] = ("clip", {"length": 0.1, "curves": [
         {"property": "enabled", "component": "SpriteRenderer", "keys": [k(0, False)]}]})
     for n, (a, b) in hints().items():
