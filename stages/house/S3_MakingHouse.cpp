@@ -1,8 +1,10 @@
 #include "stages/house/S3_MakingHouse.hpp"
 
+#include <optional>
 #include <string>
 
 #include "frame/ObjectParts.hpp"
+#include "frame/TurnedOverDoor.hpp"
 #include "platform/app/App.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Names.hpp"
@@ -58,9 +60,16 @@ void S3_MakingHouse::update() {
     const cc::Vec3 w = pointer.worldPoint();
     const cc::Vec3 atDoors{w.x, w.y, kDoorDepth};
 
-    // No early exit: of two overlapping closed doors the later one ends up open.
-    for (int i = kFirstCupboard; i <= kLastCupboard; ++i)
-        if (collider(find(cc::numbered("DoorBtn", i))).contains(atDoors)) openCupboard(i);
+    // An open door lies over its neighbour: the tap there is the open door's, and
+    // does nothing (one still swinging shut opens again). Elsewhere, no early
+    // exit: of two overlapping closed doors the later one ends up open.
+    if (const std::optional<int> front =
+            turnedOverDoorAt(engine(), "DoorBtn", kFirstCupboard, kLastCupboard, atDoors)) {
+        if (collider(find(cc::numbered("DoorBtn", *front))).contains(atDoors)) openCupboard(*front);
+    } else {
+        for (int i = kFirstCupboard; i <= kLastCupboard; ++i)
+            if (collider(find(cc::numbered("DoorBtn", i))).contains(atDoors)) openCupboard(i);
+    }
     if (collider(find(cc::numbered("DoorBtn", kFreezer))).contains(atDoors)) openFreezer();
 }
 
