@@ -134,9 +134,14 @@ def room(cupboards_tappable):
         ]},
         {"name": "Table", "position": [0, -3.15],
          "components": [{"type": "SpriteRenderer", "sprite": "kitchen/kitchen_table", "sortingOrder": -10}]},
-        {"name": "BowlSpot", "position": BOWL_SPOT_AT, "scale": [0.8, 0.8],
-         "components": [{"type": "SpriteRenderer", "sprite": "kitchen/spot", "sortingOrder": -40}]},
     ]
+
+
+def bowl_spot():
+    # Where the first bowl is set aside; drawn only while it may go there.
+    return {"name": "BowlSpot", "position": BOWL_SPOT_AT, "scale": [0.8, 0.8],
+            "components": [{"type": "SpriteRenderer", "sprite": "kitchen/spot", "sortingOrder": -40,
+                            "enabled": False}]}
 
 
 def card(name, rows, active):
@@ -289,6 +294,7 @@ def variant1():
               hint_row("BiterInd", s[8]),
               hint_row("MainBowlInd", BOWL_AT, controller="kitchen/hint_bowl_aside")]
     world = room(cupboards_tappable=True) + [
+        bowl_spot(),
         controller(1, MainIngridients=[None] + names, BowlIng_Layer=[None] + [f"BowlLayer{n}" for n in range(1, 7)],
                    MainIngJumpPos=[[0, 0]] + [JUMP_ABOVE_BOWL] * 6),
         {"name": "Fetch", "children": [use("spot", fetch), use("fetchItem", fetch)]},
@@ -432,9 +438,10 @@ def hint_move_clip(start, end, times=(1.1, 1.4, 1.8), rotations=(20, 10, 20)):
 
 
 def fridge_spot():
-    # Where the bowl goes in the fridge, seen once the fridge is open.
+    # Where the bowl goes in the fridge, behind its door; drawn only while the bowl may go there.
     return {"name": "FridgeSpot", "position": FRIDGE_SPOT_AT, "scale": [0.45, 0.45],
-            "components": [{"type": "SpriteRenderer", "sprite": "kitchen/spot", "sortingOrder": -45}]}
+            "components": [{"type": "SpriteRenderer", "sprite": "kitchen/spot", "sortingOrder": -45,
+                            "enabled": False}]}
 
 
 def first_mixture_aside(n, shown=True):
