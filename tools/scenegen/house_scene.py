@@ -163,8 +163,6 @@ def table():
     blade = sprite("Icing Blade", "house/icing_blade", SPOT[2], 7, rotation=-60, active=False,
                    extra=[animator("house/icing_blade")],
                    children=[sprite("Blade Cream", "house/blade_cream", [0, -0.95], 21, active=False)])
-    board = sprite("Board", "house/board", SPOT[3], 2, scale=0.5, active=False,
-                   extra=[{"type": "BoxCollider2D", "size": [5.0, 3.4]}])
     tube = sprite("IcerTube", "house/icing_tube", SPOT[4], 7, active=False,
                   extra=[animator("house/icing_tube")])
     candies = []
@@ -177,11 +175,19 @@ def table():
     candies.append({"name": "ShadowIcerTube2", "position": rel(TUBE_START)})
     dish = sprite("Candy Dish", "house/candy_dish", DISH_AT, 5, active=False, children=candies)
     return {"name": "On The Table", "children": [
+        bowl, blade, tube, dish, sprite("TrayShadow", "house/tray_spot", TRAY_SPOT, 0, scale=TRAY_SCALE)]}
+
+
+def finished_house():
+    """Everything the house is made of, the board it stands on and its place
+    included, in one group: at the end it moves as one to where a child sees it."""
+    board = sprite("Board", "house/board", SPOT[3], 2, scale=0.5, active=False,
+                   extra=[{"type": "BoxCollider2D", "size": [5.0, 3.4]}])
+    return {"name": "House", "children": [
         sprite("BoardShadow", "house/board", BOARD_AT, 1, color=SHADOW_TINT),
         sprite("creamLayer", "house/cream_layer", CREAM_AT, 2, scale=[0, 1],
                extra=[animator("house/cream_layer")]),
-        bowl, blade, board, tube, dish,
-        sprite("TrayShadow", "house/tray_spot", TRAY_SPOT, 0, scale=TRAY_SCALE)]}
+        board, house()] + roof()}
 
 
 def tray():
@@ -331,7 +337,7 @@ def scene():
     sounds = shared.sounds()
     sounds["children"].append({"template": "sound", "with": {"name": "DropSound4", "clip": "drop4"}})
     objects = room() + [
-        controller, fetch(), table(), house(), tray()] + roof() + [
+        controller, fetch(), table(), finished_house(), tray(),
         sprite("HandIndication", "hand", [0, 0], 40, enabled=False, extra=[animator("house/hand", True)]),
         sprite("EndPOinting", "arrow_down", [6.3, 4.35], 45, enabled=False, scale=0.7),
         shared.sparkles([("Show1", 0, 0, 14), ("Show2", BOARD_AT[0], BOARD_AT[1] + 0.8, 24),
