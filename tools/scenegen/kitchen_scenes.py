@@ -303,7 +303,7 @@ def variant1():
         {"name": "Hints", "children": [{"template": "hint", "each": hints}]},
         shared.sparkles([("show1", 0, 0, 14), ("Show2", BOWL_AT[0], BOWL_AT[1] + 0.9, 20),
                          ("Show3", 0, 1, 48)]),
-        shared.sounds(), shared.hand_over(), shared.music(),
+        shared.sounds(), shared.hand_over(), shared.music(), idle_hand(),
         {"name": "KitchenCanvas", "components": [{"type": "Canvas", "sortingOrder": 5}], "children": [
             card("Bar", [(r["n"], item) for r, item in zip(fetch, I.values())], active=False),
             empty_card("Bar2"), empty_card("Bar3"),
@@ -458,7 +458,12 @@ def canvas(bars, next_index):
 def common_effects():
     return [shared.sparkles([("show1", 0, 0, 14), ("Show2", BOWL_AT[0], BOWL_AT[1] + 0.9, 20),
                              ("Show3", 0, 1, 48)]),
-            shared.sounds(), shared.hand_over(), shared.music()]
+            shared.sounds(), shared.hand_over(), shared.music(), idle_hand()]
+
+
+def idle_hand():
+    # A child who has not thought of the cupboards is shown them soon.
+    return shared.idle_hand(HINT_ROTATION, first_delay=5)
 
 
 # ---- variant 2: fetch seven, butter, brown sugar, eggs, molasses, water, beater

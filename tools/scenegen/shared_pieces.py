@@ -132,6 +132,14 @@ def fridge(at, collider_offset, tappable):
             ]}
 
 
+def idle_hand(rotation, first_delay=10):
+    """The hand that shows the next thing to touch to a child who has done
+    nothing for a while; it turns as the stage's own hints do."""
+    return {"name": "Idle Hand", "rotation": rotation, "components": [
+        {"type": "SpriteRenderer", "sprite": "hand", "sortingOrder": 40, "enabled": False},
+        {"type": "IdleHint", "firstDelay": first_delay, "delay": 10}]}
+
+
 def next_button(controller_object, controller_type, next_index):
     """The stage's next button: hidden and not pressable until its animation pops it in.
     A child presses it: 2.3 world units across (15 mm on a 6.1-inch phone held sideways)."""
