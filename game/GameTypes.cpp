@@ -8,6 +8,7 @@
 #include "frame/DemoScript.hpp"
 #include "frame/Drag1.hpp"
 #include "frame/Fader.hpp"
+#include "frame/IdleHint.hpp"
 #include "frame/LoadingScript.hpp"
 #include "frame/NextSceneCalling.hpp"
 #include "frame/PrivacyPolicy.hpp"
@@ -53,6 +54,7 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<DownArrowEffect>();
     registry.add<BgSoundController>();
     registry.add<RevealWhenPressable>();
+    registry.add<IdleHint>();
 
     // The kitchen stage.
     registry.add<_1KitchenSceen>();

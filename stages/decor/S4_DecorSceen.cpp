@@ -1,8 +1,10 @@
 #include "stages/decor/S4_DecorSceen.hpp"
 
+#include <optional>
 #include <string>
 
 #include "frame/ObjectParts.hpp"
+#include "frame/TurnedOverDoor.hpp"
 #include "platform/app/App.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Names.hpp"
@@ -90,19 +92,16 @@ void S4_DecorSceen::closeCupboards() {
 }
 
 // Every door under the point is handled, in order, so a later one closes
-// what an earlier one opened.
+// what an earlier one opened; but an open door lies over its neighbour, and
+// the tap there is the open door's alone, which does nothing (one still
+// swinging shut opens again).
 void S4_DecorSceen::doorButtons(cc::Vec3 point) {
     const cc::Vec3 at{point.x, point.y, kDoorDepth};
-    for (int i = 2; i <= 5; ++i) {
-        cc::GameObject& door = find(cc::numbered("DoorBtn", i));
-        if (!boxCollider(door).contains(at)) continue;
-        closeCupboards();
-        cc::playSound(core(), "Doors Btn Sound");
-        cc::GameObject& fridge = find("DoorBtn1");
-        fridge.component<cc::SpriteRenderer>().sprite = FrezerDoor.at(1);
-        boxCollider(fridge).setEnabled(true);
-        animator(door).setBool("IsOpen", true);
-        boxCollider(door).setEnabled(false);
+    if (const std::optional<int> front = turnedOverDoorAt(engine(), "DoorBtn", 2, 5, at)) {
+        if (boxCollider(find(cc::numbered("DoorBtn", *front))).contains(at)) openCupboard(*front);
+    } else {
+        for (int i = 2; i <= 5; ++i)
+            if (boxCollider(find(cc::numbered("DoorBtn", i))).contains(at)) openCupboard(i);
     }
     cc::GameObject& fridge = find("DoorBtn1");
     if (boxCollider(fridge).contains(at)) {
@@ -111,6 +110,17 @@ void S4_DecorSceen::doorButtons(cc::Vec3 point) {
         boxCollider(fridge).setEnabled(false);
         closeCupboards();
     }
+}
+
+void S4_DecorSceen::openCupboard(int i) {
+    closeCupboards();
+    cc::playSound(core(), "Doors Btn Sound");
+    cc::GameObject& fridge = find("DoorBtn1");
+    fridge.component<cc::SpriteRenderer>().sprite = FrezerDoor.at(1);
+    boxCollider(fridge).setEnabled(true);
+    cc::GameObject& door = find(cc::numbered("DoorBtn", i));
+    animator(door).setBool("IsOpen", true);
+    boxCollider(door).setEnabled(false);
 }
 
 void S4_DecorSceen::NoBtn() {

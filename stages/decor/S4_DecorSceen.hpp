@@ -69,6 +69,7 @@ protected:
 private:
     void doorButtons(cc::Vec3 point);
     void closeCupboards();
+    void openCupboard(int door);
 
     int cheerCount = 0;
 };

@@ -1,8 +1,10 @@
 #include "stages/house/S3_MakingHouse.hpp"
 
+#include <optional>
 #include <string>
 
 #include "frame/ObjectParts.hpp"
+#include "frame/TurnedOverDoor.hpp"
 #include "platform/app/App.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Names.hpp"
@@ -27,6 +29,17 @@ constexpr int kOpenFreezer = 0, kClosedFreezer = 1;
 // The doors' colliders lie at this depth; a tap is tested there.
 constexpr float kDoorDepth = -5;
 constexpr float kTrayOutX = 6.34f;
+constexpr float kPutAwayTime = 0.4f;
+// The finished house, its board on the table, in the middle of the screen and a
+// little larger: the group's place and scale that put it there.
+constexpr float kHouseOnShowScale = 1.15f;
+constexpr cc::Vec3 kHouseOnShow{4.44f * kHouseOnShowScale, -2.85f + 2.72f * kHouseOnShowScale, 0};
+constexpr float kHouseMoveDelay = 0.5f, kHouseMoveTime = 1.2f;
+
+// Tools and dishes leave the table by shrinking away.
+void putAway(cc::Engine& e, cc::GameObject& o) {
+    e.tweens().scale(o, {0, 0, 0}, kPutAwayTime).ease(cc::Ease::Linear);
+}
 
 }  // namespace
 
@@ -58,9 +71,16 @@ void S3_MakingHouse::update() {
     const cc::Vec3 w = pointer.worldPoint();
     const cc::Vec3 atDoors{w.x, w.y, kDoorDepth};
 
-    // No early exit: of two overlapping closed doors the later one ends up open.
-    for (int i = kFirstCupboard; i <= kLastCupboard; ++i)
-        if (collider(find(cc::numbered("DoorBtn", i))).contains(atDoors)) openCupboard(i);
+    // An open door lies over its neighbour: the tap there is the open door's, and
+    // does nothing (one still swinging shut opens again). Elsewhere, no early
+    // exit: of two overlapping closed doors the later one ends up open.
+    if (const std::optional<int> front =
+            turnedOverDoorAt(engine(), "DoorBtn", kFirstCupboard, kLastCupboard, atDoors)) {
+        if (collider(find(cc::numbered("DoorBtn", *front))).contains(atDoors)) openCupboard(*front);
+    } else {
+        for (int i = kFirstCupboard; i <= kLastCupboard; ++i)
+            if (collider(find(cc::numbered("DoorBtn", i))).contains(atDoors)) openCupboard(i);
+    }
     if (collider(find(cc::numbered("DoorBtn", kFreezer))).contains(atDoors)) openFreezer();
 }
 
@@ -174,11 +194,14 @@ void S3_MakingHouse::TrayOnTable() {
 void S3_MakingHouse::HouseBulid() {
     cc::Engine& e = engine();
     const cc::ObjectRef bar2 = Bar2;
+    // The empty tray leaves its place, and then the table.
+    sprite(find("TrayShadow")).setEnabled(false);
     e.tweens()
         .moveX(find("tray"), kTrayOutX, 1.0f)
         .delay(0.8f)
         .ease(cc::Ease::InBack)
         .onComplete([&e, bar2] {
+            putAway(e, e.find("tray"));
             bar2->setActive(true);
             for (int d = 1; d <= 5; ++d)
                 collider(e.find(cc::numbered("DoorBtn", d))).setEnabled(true);
@@ -208,6 +231,8 @@ void S3_MakingHouse::CandyDraging() {
     cc::playSound(core(), "DropSound3");
     find("Show2").component<cc::ParticleEffect>().play();
     ++CandyCount;
+    // The last candy's turn: both roof sides are iced and the tube is done.
+    if (CandyCount == 3) putAway(engine(), find("IcerTube"));
     invoke("HandIndicationShow", 0.2);
     cc::GameObject& candy = find(cc::numbered("Candy", CandyCount));
     collider(candy).setEnabled(true);
@@ -237,6 +262,22 @@ void S3_MakingHouse::EndSceen() {
     log("Done Dana Done");
     sprite(find("EndPOinting")).setEnabled(true);
     find("NextSceenBtn").component<cc::Button>().setEnabled(true);
+
+    // The house is finished: the candy last set on it becomes part of it, the
+    // empty dish goes, and the house moves to where a child sees it best.
+    cc::GameObject& house = find("House");
+    find(cc::numbered("Candy", CandyCount)).setParent(&house);
+    putAway(engine(), find("Candy Dish"));
+    engine()
+        .tweens()
+        .move(house, kHouseOnShow, kHouseMoveTime)
+        .delay(kHouseMoveDelay)
+        .ease(cc::Ease::OutSine);
+    engine()
+        .tweens()
+        .scale(house, {kHouseOnShowScale, kHouseOnShowScale, 1}, kHouseMoveTime)
+        .delay(kHouseMoveDelay)
+        .ease(cc::Ease::OutSine);
 }
 
 void S3_MakingHouse::reflect(cc::Reflect<S3_MakingHouse>& r) {

@@ -75,6 +75,9 @@ S1_IngDrag::S1_IngDrag() : StageDrag(kKitchenRow) {}
 void S1_IngDrag::stageStart() {
     MainBowlPos = kMainBowlPos;
     MainBowlPos2 = kMainBowlPos2;
+    // A bowl's place is drawn from when the bowl may go there until it is in.
+    if (object().name() == "MainBowl") sprite(find("BowlSpot")).setEnabled(true);
+    if (object().name() == "MainBowl2") sprite(find("FridgeSpot")).setEnabled(true);
 }
 
 void S1_IngDrag::hideHint(int step) {
@@ -271,6 +274,7 @@ void S1_IngDrag::setBowlAside() {
     cc::GameObject& bowl = find("MainBowl");
     e.tweens().scale(bowl, {0.45f, 0.45f, 0}, 0.5f).ease(cc::Ease::Linear);
     e.tweens().jump(bowl, MainBowlPos, 0.5f, 1, 0.5f).ease(cc::Ease::Linear).onComplete([&e] {
+        sprite(e.find("BowlSpot")).setEnabled(false);
         controller(e).SecondMixture();
     });
     removeSelfAndCollider();
@@ -284,6 +288,7 @@ void S1_IngDrag::putBowlInFridge() {
     cc::GameObject& bowl = find("MainBowl2");
     e.tweens().scale(bowl, {0.41f, 0.41f, 0}, 0.5f).ease(cc::Ease::Linear);
     e.tweens().jump(bowl, MainBowlPos2, 0.5f, 1, 0.5f).ease(cc::Ease::Linear).onComplete([&e] {
+        sprite(e.find("FridgeSpot")).setEnabled(false);
         e.log().info("Point1");
         sprite(e.find("DoorBtn1")).sortingOrder = 30;
         e.log().info("Point2");

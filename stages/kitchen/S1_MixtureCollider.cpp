@@ -257,7 +257,10 @@ void S1_MixtureCollider::NextEgg() {
     controller(engine()).AddEffect();
     if (EggCount == 1) {
         find("egg2").add<S1_IngDrag>();
-        sprite(find("IngInd12")).setEnabled(true);
+        cc::GameObject& hint = find("IngInd12");
+        sprite(hint).setEnabled(true);
+        // The same hint, on the egg that is left.
+        animator(hint).play("Egg2");
         EggCount = 2;
     } else {
         find("cap").component<cc::Collider>().setEnabled(true);

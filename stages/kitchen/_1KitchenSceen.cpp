@@ -1,9 +1,11 @@
 #include "stages/kitchen/_1KitchenSceen.hpp"
 
+#include <optional>
 #include <string>
 
 #include "frame/Initiate.hpp"
 #include "frame/ObjectParts.hpp"
+#include "frame/TurnedOverDoor.hpp"
 #include "platform/app/App.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Names.hpp"
@@ -76,8 +78,15 @@ void _1KitchenSceen::update() {
     const cc::Vec3 atDoors{point.x, point.y, kDoorDepth};
     const cc::Vec3 flat{point.x, point.y, 0};
 
-    for (int d = kFirstCupboard; d <= kLastCupboard; ++d)
-        if (collider(find(cc::numbered("DoorBtn", d))).contains(atDoors)) tapCupboard(d);
+    // An open door lies over its neighbour: the tap there is the open door's, and
+    // does nothing (one still swinging shut opens again).
+    if (const std::optional<int> front =
+            turnedOverDoorAt(engine(), "DoorBtn", kFirstCupboard, kLastCupboard, atDoors)) {
+        if (collider(find(cc::numbered("DoorBtn", *front))).contains(atDoors)) tapCupboard(*front);
+    } else {
+        for (int d = kFirstCupboard; d <= kLastCupboard; ++d)
+            if (collider(find(cc::numbered("DoorBtn", d))).contains(atDoors)) tapCupboard(d);
+    }
     if (collider(find(cc::numbered("DoorBtn", kFridge))).contains(atDoors)) tapFridge();
 
     if (IngCollected) {

@@ -281,25 +281,24 @@ def hint_states():
     return paths
 
 
-def fingertip(p):
-    # The glove at 200 degrees has its fingertip this far down and right of its centre.
-    return [round(p[0] - 0.28, 3), round(p[1] + 0.69, 3)]
+HAND_ROTATION = 200  # the glove points down onto what it shows
 
 
 def hand_clip(points):
     k = lambda t, v: {"time": round(t, 3), "value": v}  # noqa: E731
-    keys, t = [k(0, fingertip(points[0])), k(0.35, fingertip(points[0]))], 0.35
+    tips, t = [(0, points[0]), (0.35, points[0])], 0.35
     for p in points[1:]:
         t += 0.9
-        keys.append(k(t, fingertip(p)))
+        tips.append((t, p))
     t += 0.45
-    keys.append(k(t, fingertip(points[-1])))
+    tips.append((t, points[-1]))
     length = t + 0.3
+    size = [k(0, 1), k(0.3, 0.85), k(t, 0.85), k(length, 1)]
     return {"length": round(length, 3), "curves": [
         {"property": "enabled", "component": "SpriteRenderer", "keys": [k(0, True)]},
-        {"property": "position", "keys": keys},
-        {"property": "scale", "keys": [k(0, [1, 1]), k(0.3, [0.85, 0.85]), k(t, [0.85, 0.85]),
-                                       k(length, [1, 1])]},
+        {"property": "position",
+         "keys": [k(t, shared.hand_at(p, HAND_ROTATION, shared.curve_at(size, t))) for t, p in tips]},
+        {"property": "scale", "keys": [k(key["time"], [key["value"]] * 2) for key in size]},
     ]}
 
 
@@ -321,9 +320,10 @@ def stage():
 
 def scene():
     world = room() + house() + [stage()] + table() + [
-        {"name": "HandIndication", "position": fingertip(TUBE_AT), "rotation": 200,
+        {"name": "HandIndication", "position": shared.hand_at(TUBE_AT, HAND_ROTATION), "rotation": HAND_ROTATION,
          "components": [{"type": "SpriteRenderer", "sprite": "hand", "sortingOrder": 40, "enabled": False},
                         animator("decor/hand", enabled=True)]},
+        shared.idle_hand(HAND_ROTATION),
         shared.sparkles([("Show1", 0, 0, 14), ("Show2", -0.1, -1.5, 24), ("endtask", -0.1, 0.5, 60),
                          ("task", -0.1, -3.0, 40)]),
         shared.sounds(), shared.hand_over(), shared.music(),

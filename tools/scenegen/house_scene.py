@@ -163,8 +163,6 @@ def table():
     blade = sprite("Icing Blade", "house/icing_blade", SPOT[2], 7, rotation=-60, active=False,
                    extra=[animator("house/icing_blade")],
                    children=[sprite("Blade Cream", "house/blade_cream", [0, -0.95], 21, active=False)])
-    board = sprite("Board", "house/board", SPOT[3], 2, scale=0.5, active=False,
-                   extra=[{"type": "BoxCollider2D", "size": [5.0, 3.4]}])
     tube = sprite("IcerTube", "house/icing_tube", SPOT[4], 7, active=False,
                   extra=[animator("house/icing_tube")])
     candies = []
@@ -177,11 +175,19 @@ def table():
     candies.append({"name": "ShadowIcerTube2", "position": rel(TUBE_START)})
     dish = sprite("Candy Dish", "house/candy_dish", DISH_AT, 5, active=False, children=candies)
     return {"name": "On The Table", "children": [
+        bowl, blade, tube, dish, sprite("TrayShadow", "house/tray_spot", TRAY_SPOT, 0, scale=TRAY_SCALE)]}
+
+
+def finished_house():
+    """Everything the house is made of, the board it stands on and its place
+    included, in one group: at the end it moves as one to where a child sees it."""
+    board = sprite("Board", "house/board", SPOT[3], 2, scale=0.5, active=False,
+                   extra=[{"type": "BoxCollider2D", "size": [5.0, 3.4]}])
+    return {"name": "House", "children": [
         sprite("BoardShadow", "house/board", BOARD_AT, 1, color=SHADOW_TINT),
         sprite("creamLayer", "house/cream_layer", CREAM_AT, 2, scale=[0, 1],
                extra=[animator("house/cream_layer")]),
-        bowl, blade, board, tube, dish,
-        sprite("TrayShadow", "house/tray_spot", TRAY_SPOT, 0, scale=TRAY_SCALE)]}
+        board, house()] + roof()}
 
 
 def tray():
@@ -249,9 +255,6 @@ def next_button():
 
 # ---- the hint hand ----------------------------------------------------------
 
-HAND_TIP = 0.75  # from the hand's centre up to its fingertip
-
-
 def hints():
     tube_end = TUBE_END
     return {
@@ -268,19 +271,21 @@ def hints():
 
 
 def hand_clip(a, b):
-    # Press on the object, carry it to its place, lift off, and again.
-    at = lambda p: [round(p[0], 3), round(p[1] - HAND_TIP, 3)]  # noqa: E731
+    # Press on the object, carry it to its place, lift off, and again; the
+    # fingertip stays on the way while the hand presses down and lifts.
+    size = [k(0, 1.1), k(0.35, 0.92), k(1.6, 0.92), k(1.9, 1.1)]
+    tips = [(0, a), (0.5, a), (1.6, b), (2.1, b), (2.4, a)]
     return {"length": 2.4, "curves": [
         {"property": "enabled", "component": "SpriteRenderer", "keys": [k(0, True)]},
-        {"property": "position", "keys": [k(0, at(a)), k(0.5, at(a)), k(1.6, at(b)), k(2.1, at(b)),
-                                          k(2.4, at(a))]},
-        {"property": "scale", "keys": [k(0, [1.1, 1.1]), k(0.35, [0.92, 0.92]), k(1.6, [0.92, 0.92]),
-                                       k(1.9, [1.1, 1.1])]}]}
+        {"property": "position", "keys": [k(t, shared.hand_at(p, 0, shared.curve_at(size, t))) for t, p in tips]},
+        {"property": "scale", "keys": [k(key["time"], [key["value"]] * 2) for key in size]}]}
 
 
 def clips():
     out = {}
-    states = [{"name": "S3 Hand Anim", "clip": "house/hand_rest", "loop": False}]
+    # A drop that fails before the first hint asks for the hint of step 0: the rest.
+    states = [{"name": "S3 Hand Anim", "clip": "house/hand_rest", "loop": False},
+              {"name": "S3 Hand Anim0", "clip": "house/hand_rest", "loop": False}]
     out["hand_rest"] = ("clip", {"length": 0.1, "curves": [
         {"property": "enabled", "component": "SpriteRenderer", "keys": [k(0, False)]}]})
     for n, (a, b) in hints().items():
@@ -332,8 +337,9 @@ def scene():
     sounds = shared.sounds()
     sounds["children"].append({"template": "sound", "with": {"name": "DropSound4", "clip": "drop4"}})
     objects = room() + [
-        controller, fetch(), table(), house(), tray()] + roof() + [
+        controller, fetch(), table(), finished_house(), tray(),
         sprite("HandIndication", "hand", [0, 0], 40, enabled=False, extra=[animator("house/hand", True)]),
+        shared.idle_hand(0),
         sprite("EndPOinting", "arrow_down", [6.3, 4.35], 45, enabled=False, scale=0.7),
         shared.sparkles([("Show1", 0, 0, 14), ("Show2", BOARD_AT[0], BOARD_AT[1] + 0.8, 24),
                          ("Show3", SPOT[1][0], SPOT[1][1] + 0.6, 18), ("Show5", HOUSE_AT[0], 0.3, 24)]),

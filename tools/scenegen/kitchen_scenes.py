@@ -36,7 +36,9 @@ FRIDGE_X = 2.9
 
 BOWL_AT = [-0.05, -2.55]              # the mixing bowl on the table
 SET_ASIDE_AT = [0.74, 0.04]           # MainBowlPos
+BOWL_SPOT_AT = [SET_ASIDE_AT[0], SET_ASIDE_AT[1] - 0.38]  # the place drawn under it
 IN_FRIDGE_AT = [2.723, 0.393]         # MainBowlPos2
+FRIDGE_SPOT_AT = [IN_FRIDGE_AT[0], IN_FRIDGE_AT[1] - 0.32]
 
 
 def cupboard_slot(door, side):
@@ -132,9 +134,14 @@ def room(cupboards_tappable):
         ]},
         {"name": "Table", "position": [0, -3.15],
          "components": [{"type": "SpriteRenderer", "sprite": "kitchen/kitchen_table", "sortingOrder": -10}]},
-        {"name": "BowlSpot", "position": [SET_ASIDE_AT[0], SET_ASIDE_AT[1] - 0.38], "scale": [0.8, 0.8],
-         "components": [{"type": "SpriteRenderer", "sprite": "kitchen/spot", "sortingOrder": -40}]},
     ]
+
+
+def bowl_spot():
+    # Where the first bowl is set aside; drawn only while it may go there.
+    return {"name": "BowlSpot", "position": BOWL_SPOT_AT, "scale": [0.8, 0.8],
+            "components": [{"type": "SpriteRenderer", "sprite": "kitchen/spot", "sortingOrder": -40,
+                            "enabled": False}]}
 
 
 def card(name, rows, active):
@@ -156,10 +163,37 @@ def empty_card(name):
     return {"name": name, "active": False}
 
 
-def hint_row(name, target, controller="kitchen/hint", animated=True, lift=1.55):
-    # The hand hangs above its object and taps down onto it.
-    return {"name": name, "at": [round(target[0] - 0.25, 3), round(target[1] + lift, 3)],
+# The hand stands below its object, the finger up and a little left, with its
+# fingertip on the object; on the table's front row, where there is no room
+# below, it comes from above and points down.
+HINT_ROTATION, HINT_DOWN_ROTATION = 20, 200
+FRONT_ROW_Y = -3.6
+
+
+def hint_rotation(target):
+    return HINT_DOWN_ROTATION if target[1] < FRONT_ROW_Y else HINT_ROTATION
+
+
+def hint_row(name, target, controller=None, animated=True):
+    rotation = hint_rotation(target)
+    if controller is None:
+        controller = "kitchen/hint_down" if rotation == HINT_DOWN_ROTATION else "kitchen/hint"
+    return {"name": name, "at": shared.hand_at(target, rotation), "rotation": rotation,
             "controller": controller, "animated": animated}
+
+
+def tap_clip(turned_by=0, target=None):
+    """The hint's tap (kitchen/hint_point), turned by an angle, with the fingertip on
+    target (world) when there is one; otherwise the hand stays where it stands."""
+    tap = json.load(open(os.path.join(ROOT, "assets", "animations", "kitchen", "hint_point.clip.json")))
+    for curve in tap["curves"]:
+        if curve["property"] == "rotation":
+            for k in curve["keys"]:
+                k["value"] += turned_by
+    if target is not None:
+        tap["curves"].append({"property": "position",
+                              "keys": [key(0, shared.hand_at(target, hint_rotation(target)))]})
+    return ("clip", tap)
 
 
 def tinted(name, sprite, at, rotation=0, order=1, enabled=False, scale=None):
@@ -254,12 +288,13 @@ def variant1():
         o["active"] = False
     names = ["Flour Bag", "spoon", "Ginger Jar", "Cinnamon Jar", "Salt Shaker", "Sugar Bowl",
              "BakingPowder Bowl", "Bitter", "MainBowl"]
-    hints = [hint_row(f"IngInd{n}", s[n], controller="kitchen/hint_spoon" if n == 2 else "kitchen/hint",
+    hints = [hint_row(f"IngInd{n}", s[n], controller="kitchen/hint_spoon" if n == 2 else None,
                       animated=False) for n in range(1, 7)]
-    hints += [hint_row("FlourCutInd", [s[1][0] + 0.33, s[1][1] + 0.5], lift=1.2),
-              hint_row("BiterInd", s[8], lift=1.2),
-              hint_row("MainBowlInd", SET_ASIDE_AT, lift=1.3)]
+    hints += [hint_row("FlourCutInd", [s[1][0] + 0.33, s[1][1] + 0.55]),  # the cut, as the bag holds it
+              hint_row("BiterInd", s[8]),
+              hint_row("MainBowlInd", BOWL_AT, controller="kitchen/hint_bowl_aside")]
     world = room(cupboards_tappable=True) + [
+        bowl_spot(),
         controller(1, MainIngridients=[None] + names, BowlIng_Layer=[None] + [f"BowlLayer{n}" for n in range(1, 7)],
                    MainIngJumpPos=[[0, 0]] + [JUMP_ABOVE_BOWL] * 6),
         {"name": "Fetch", "children": [use("spot", fetch), use("fetchItem", fetch)]},
@@ -268,30 +303,29 @@ def variant1():
         {"name": "Hints", "children": [{"template": "hint", "each": hints}]},
         shared.sparkles([("show1", 0, 0, 14), ("Show2", BOWL_AT[0], BOWL_AT[1] + 0.9, 20),
                          ("Show3", 0, 1, 48)]),
-        shared.sounds(), shared.hand_over(), shared.music(),
+        shared.sounds(), shared.hand_over(), shared.music(), idle_hand(),
         {"name": "KitchenCanvas", "components": [{"type": "Canvas", "sortingOrder": 5}], "children": [
             card("Bar", [(r["n"], item) for r, item in zip(fetch, I.values())], active=False),
             empty_card("Bar2"), empty_card("Bar3"),
             shared.next_button("KitchenScene1", "_1KitchenSceen", 3)]},
     ]
-    clips = {"hint_spoon": spoon_hint_controller(s), "hint_spoon_to_bowl": spoon_hint_clip(s)}
+    clips = {"hint_point_down": tap_clip(turned_by=HINT_DOWN_ROTATION - HINT_ROTATION),
+             "hint_down": one_state("Point", "kitchen/hint_point_down", loop=True),
+             "hint_spoon": spoon_hint_controller(s), "hint_spoon_to_bowl": spoon_hint_clip(s),
+             "hint_bowl_aside": hint_move_clip(BOWL_AT, BOWL_SPOT_AT),
+             "hint_bowl_aside.controller": one_state("Point", "kitchen/hint_bowl_aside", loop=True)}
     return {"name": "Kitchen1", "templates": templates(with_drag=True), "objects": world}, clips
 
 
 def spoon_hint_controller(s):
     return ("controller", {"defaultState": "Point", "states": [
-        {"name": "Point", "clip": "kitchen/hint_point", "loop": True},
+        {"name": "Point", "clip": "kitchen/hint_point_down", "loop": True},
         {"name": "Ind2Anim2", "clip": "kitchen/hint_spoon_to_bowl", "loop": True}]})
 
 
 def spoon_hint_clip(s):
-    # With the powder on it, the hand leads the spoon from the tub to the bowl.
-    start = [s[7][0] - 0.25, s[7][1] + 1.55]
-    end = [BOWL_AT[0] - 0.6, BOWL_AT[1] + 1.9]
-    k = lambda t, v: {"time": t, "value": v}  # noqa: E731
-    return ("clip", {"length": 1.6, "curves": [
-        {"property": "position", "keys": [k(0, start), k(1.0, end), k(1.3, end), k(1.6, start)]},
-        {"property": "rotation", "keys": [k(0, 200), k(1.0, 215), k(1.6, 200)]}]})
+    # With the powder on it, the hand leads the spoon from the tub to the bowl, pointing down.
+    return hint_move_clip(s[7], BOWL_AT, times=(1.0, 1.3, 1.6), rotations=(200, 215, 200))
 
 
 # ---- what variants 2 and 3 share -------------------------------------------
@@ -390,17 +424,24 @@ def beat_clip():
     ]})
 
 
-def hint_move_clip(start, end, length=1.8):
-    """The hand leads an object from start to end, world."""
+def hint_move_clip(start, end, times=(1.1, 1.4, 1.8), rotations=(20, 10, 20)):
+    """The fingertip leads an object from start to end (world), rests there and
+    goes back; the hand turns from the first rotation to the second on the way."""
+    arrive, leave, length = times
+    turned, back = rotations[1], rotations[2]
+    rotation = [key(0, rotations[0]), key(arrive, turned), key(length, back)]
+    rest = turned + (back - turned) * (leave - arrive) / (length - arrive)
+    tips = [(0, start, rotations[0]), (arrive, end, turned), (leave, end, rest), (length, start, back)]
     return ("clip", {"length": length, "curves": [
-        {"property": "position", "keys": [key(0, start), key(1.1, end), key(1.4, end), key(length, start)]},
-        {"property": "rotation", "keys": [key(0, 20), key(1.1, 10), key(length, 20)]}]})
+        {"property": "position", "keys": [key(t, shared.hand_at(p, r)) for t, p, r in tips]},
+        {"property": "rotation", "keys": rotation}]})
 
 
 def fridge_spot():
-    # Where the bowl goes in the fridge, seen once the fridge is open.
-    return {"name": "FridgeSpot", "position": [IN_FRIDGE_AT[0], IN_FRIDGE_AT[1] - 0.32], "scale": [0.45, 0.45],
-            "components": [{"type": "SpriteRenderer", "sprite": "kitchen/spot", "sortingOrder": -45}]}
+    # Where the bowl goes in the fridge, behind its door; drawn only while the bowl may go there.
+    return {"name": "FridgeSpot", "position": FRIDGE_SPOT_AT, "scale": [0.45, 0.45],
+            "components": [{"type": "SpriteRenderer", "sprite": "kitchen/spot", "sortingOrder": -45,
+                            "enabled": False}]}
 
 
 def first_mixture_aside(n, shown=True):
@@ -417,7 +458,12 @@ def canvas(bars, next_index):
 def common_effects():
     return [shared.sparkles([("show1", 0, 0, 14), ("Show2", BOWL_AT[0], BOWL_AT[1] + 0.9, 20),
                              ("Show3", 0, 1, 48)]),
-            shared.sounds(), shared.hand_over(), shared.music()]
+            shared.sounds(), shared.hand_over(), shared.music(), idle_hand()]
+
+
+def idle_hand():
+    # A child who has not thought of the cupboards is shown them soon.
+    return shared.idle_hand(HINT_ROTATION, first_delay=5)
 
 
 # ---- variant 2: fetch seven, butter, brown sugar, eggs, molasses, water, beater
@@ -432,6 +478,7 @@ BUTTER_HOLDER = offset(BUTTER_LANDS, BUTTER_JUMP)
 EGG_HOLDER = offset(EGG_LANDS, EGG_JUMP)
 MOLASSES_AT, WATER_AT, SUGAR_AT = (0.64, -1.17), (0.64, -1.08), (-1.092, -1.166)
 MOLASSES_SCALE, WATER_SCALE, BEATER_SCALE = 0.8, 0.8, 0.7
+CAP_ON_BOTTLE = 0.98  # the cap's height on the bottle, in the bottle's units
 BEATER_REST_ROTATION = 24
 MOLASSES_TINT, WATER_TINT, SUGAR_TINT = "#7A4A26", "#9FD3F2", "#C9803F"
 POUR_RIGHT, POUR_LEFT, POUR_WATER = -75, 105, 72
@@ -507,7 +554,7 @@ def variant2():
             stream_child((0, 0.9), POUR_LEFT, MOLASSES_SCALE, MOLASSES_AT, MOLASSES_TINT, 13),
             sprite_object("Molasses Drop", "kitchen/yolk_drop", [-0.02, 1.0], 11, scale=[0.5, 0.5],
                           color=MOLASSES_TINT, active=False),
-            sprite_object("cap", "kitchen/molasses_cap", [0, 0.98], 8, extra=[box(2.0, 1.9, enabled=False)]),
+            sprite_object("cap", "kitchen/molasses_cap", [0, CAP_ON_BOTTLE], 8, extra=[box(2.0, 1.9, enabled=False)]),
         ])
     water = sprite_object("WaterJug", "kitchen/water_jug", s[14], 7, scale=WATER_SCALE, active=False,
                           extra=[box(2.0, 2.2), animator("kitchen/pour_water")],
@@ -518,9 +565,11 @@ def variant2():
                            children=[sprite_object("mixer", "kitchen/beater_whisks", [0, 0], 6)])
     table = [butter_holder, sugar, egg_holder, molasses, water, beater, bowl]
 
-    lift = {10: 1.2, 11: 1.45, 12: 1.5, 13: 1.55, 14: 1.55, 15: 1.55}
-    hints = [hint_row(f"IngInd{n}", s[n], animated=False, lift=lift[n]) for n in range(10, 16)]
-    hints.append(hint_row("MolasisCap Ind", [s[13][0], s[13][1] + 0.78], lift=1.1))
+    egg_at = {n: [round(s[12][0] + 0.72 * side, 3), round(s[12][1] + 0.225, 3)] for n, side in ((1, -1), (2, 1))}
+    hints = [hint_row(f"IngInd{n}", egg_at[1] if n == 12 else s[n], animated=False,
+                      controller="kitchen/hint_eggs" if n == 12 else None) for n in range(10, 16)]
+    cap_at = [s[13][0], round(s[13][1] + CAP_ON_BOTTLE * MOLASSES_SCALE, 3)]
+    hints.append(hint_row("MolasisCap Ind", cap_at))
     # Element 9 goes when the mixing ends: the shells, empty by then (not the
     # cap, which the tap check still looks for).
     elements = [None] * 9 + ["Broken Eggs", "ButterPiece1", "BrownSugerBowl", "egg1", "Molasses Bottle", "WaterJug",
@@ -552,6 +601,11 @@ def variant2():
         "dough_thicken": thicken,
         "beat": beat_clip(),
         "beater": one_state("Beat", "kitchen/beat", loop=True),
+        # One hint for both eggs: the second plays once the first is in.
+        "hint_egg2": tap_clip(target=egg_at[2]),
+        "hint_eggs": ("controller", {"defaultState": "Point", "states": [
+            {"name": "Point", "clip": "kitchen/hint_point", "loop": True},
+            {"name": "Egg2", "clip": "kitchen/hint_egg2", "loop": True}]}),
     }
     return {"name": "Kitchen2", "templates": templates(with_drag=False), "objects": world}, clips
 
@@ -591,10 +645,10 @@ def variant3():
                             extra=[box(2.0, 2.6), {"type": "AudioSource", "clip": "spatula", "loop": True}],
                             children=[{"name": "Spatula Collider", "position": [0, -0.75],
                                        "components": [box(0.2, 0.2), {"type": "Rigidbody2D", "isKinematic": True}]}])
-    hints = [hint_row("IngInd18", s[17], animated=False, lift=1.3),
-             hint_row("IngInd19", [s[18][0] - 0.4, s[18][1]], animated=False, lift=0.9),
-             hint_row("FridgeInd", [FRIDGE_AT[0] - 0.6, FRIDGE_AT[1] - 0.6], lift=1.0),
-             hint_row("MainBowl2 Ind", BOWL_AT, controller="kitchen/hint_bowl_to_fridge", lift=1.4)]
+    hints = [hint_row("IngInd18", s[17], animated=False),
+             hint_row("IngInd19", s[18], animated=False),
+             hint_row("FridgeInd", [FRIDGE_AT[0] - 0.6, FRIDGE_AT[1] - 0.6]),
+             hint_row("MainBowl2 Ind", BOWL_AT, controller="kitchen/hint_bowl_to_fridge")]
     elements = [None] * 18 + ["MIxtureBowl 1", "Spatula"]
     world = room(cupboards_tappable=True) + [
         fridge_spot(),
@@ -607,12 +661,10 @@ def variant3():
     ] + common_effects() + [
         canvas([empty_card("Bar"), empty_card("Bar2"),
                 card("Bar3", [(17, I["first mixture"]), (18, I["spatula"])], active=False)], 5)]
-    start = [BOWL_AT[0] - 0.25, BOWL_AT[1] + 1.4]
-    end = [IN_FRIDGE_AT[0] - 0.25, IN_FRIDGE_AT[1] + 1.2]
     clips = {
         "pour_mixture": pour_clip(POUR_RIGHT),
         "pour_mixture.controller": one_state("Pour", "kitchen/pour_mixture"),
-        "hint_bowl_to_fridge": hint_move_clip(start, end),
+        "hint_bowl_to_fridge": hint_move_clip(BOWL_AT, FRIDGE_SPOT_AT),
         "hint_bowl_to_fridge.controller": one_state("Point", "kitchen/hint_bowl_to_fridge", loop=True),
     }
     return {"name": "Kitchen3", "templates": templates(with_drag=False), "objects": world}, clips

@@ -2,6 +2,11 @@
 card, the pointing hand, the sparkles, the cheers and the next button. Scene
 files cannot include one another, so the stage generators take their
 templates from here and each scene file carries its own copy."""
+import math
+import os
+import re
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 # Canvas units (100 to a world unit) of a button a child presses: 2.3 world
 # units, 15 mm on a 6.1-inch phone held sideways. A parent's buttons are at
@@ -37,7 +42,7 @@ TEMPLATES = {
     # The pointing hand of one step: hidden until its step, then it taps
     # towards the object with its fingertip.
     "hint": {
-        "name": "{name}", "position": "{at}", "rotation": 20,
+        "name": "{name}", "position": "{at}", "rotation": "{rotation}",
         "components": [
             {"type": "SpriteRenderer", "sprite": "hand", "sortingOrder": 40, "enabled": False},
             {"type": "Animator", "controller": "{controller}", "enabled": "{animated}"},
@@ -50,6 +55,40 @@ TEMPLATES = {
                         "colors": ["#FFD23F", "#FFFFFF", "#FF7EB6", "#4BA3F2", "#5CCB6A"]}],
     },
 }
+
+
+
+def _fingertip():
+    # The game's own line, so that the clips and the hints placed at run time agree.
+    path = os.path.join(ROOT, "frame", "PointingHand.hpp")
+    found = re.search(r"kHandFingertip\{(-?[0-9.]+)f, (-?[0-9.]+)f\}", open(path).read())
+    if not found:
+        raise SystemExit(f"{path}: no kHandFingertip{{x, y}} to place the hand by")
+    return float(found.group(1)), float(found.group(2))
+
+
+HAND_FINGERTIP = _fingertip()
+
+
+def hand_at(tip, rotation=0, scale=1):
+    """Where the hand's centre goes for its fingertip to be on tip (world),
+    turned by rotation degrees and scaled by scale."""
+    a = math.radians(rotation)
+    x, y = HAND_FINGERTIP[0] * scale, HAND_FINGERTIP[1] * scale
+    return [round(tip[0] - (x * math.cos(a) - y * math.sin(a)), 3),
+            round(tip[1] - (x * math.sin(a) + y * math.cos(a)), 3)]
+
+
+def curve_at(keys, t):
+    """The value at time t of a curve of {"time", "value"} keys of numbers, linear between them."""
+    if t <= keys[0]["time"]:
+        return keys[0]["value"]
+    for a, b in zip(keys, keys[1:]):
+        if t <= b["time"]:
+            f = (t - a["time"]) / (b["time"] - a["time"])
+            return a["value"] + (b["value"] - a["value"]) * f
+    return keys[-1]["value"]
+
 
 # Sound objects of a stage and the generated clips they play.
 STAGE_SOUNDS = [
@@ -91,6 +130,14 @@ def fridge(at, collider_offset, tappable):
                 {"type": "BoxCollider2D", "offset": collider_offset, "size": [2.5, 5.9],
                  "enabled": tappable},
             ]}
+
+
+def idle_hand(rotation, first_delay=10):
+    """The hand that shows the next thing to touch to a child who has done
+    nothing for a while; it turns as the stage's own hints do."""
+    return {"name": "Idle Hand", "rotation": rotation, "components": [
+        {"type": "SpriteRenderer", "sprite": "hand", "sortingOrder": 40, "enabled": False},
+        {"type": "IdleHint", "firstDelay": first_delay, "delay": 10}]}
 
 
 def next_button(controller_object, controller_type, next_index):

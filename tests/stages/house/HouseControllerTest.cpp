@@ -130,6 +130,48 @@ TEST_F(HouseController, TheSixthPieceEmptiesTheCountAndLeavesTheHintOffUntilTheT
     EXPECT_TRUE(S3_MakingHouse::ObjectOnTable);
 }
 
+// The stage ends tidy: the empty tray and its place, the tube and the dish go,
+// and the finished house stands in the middle.
+TEST_F(HouseController, TheEmptyTrayLeavesTheTableWithItsPlace) {
+    S3_MakingHouse& h = house();
+    spriteOf("TrayShadow").setEnabled(true);
+    for (int n = 0; n <= 6; ++n) h.TrayOnTable();  // the tray, its six pieces, then empty
+    EXPECT_FALSE(shown("TrayShadow"));
+    seconds(1.8 + 0.45);
+    EXPECT_NEAR(at("tray").position().x, 6.34f, 1e-4f);
+    EXPECT_EQ(at("tray").localScale(), (cc::Vec3{0, 0, 0}));
+}
+
+TEST_F(HouseController, TheTubeIsPutAwayOnceBothRoofSidesAreIced) {
+    S3_MakingHouse& h = house();
+    any("IcerTube").setActive(true);
+    any("Candy Dish").setActive(true);
+    h.CandyDraging();  // the first side is iced: the tube comes back for the second
+    seconds(0.5);
+    EXPECT_EQ(at("IcerTube").localScale(), (cc::Vec3{1, 1, 1}));
+    S3_MakingHouse::CandyCount = 2;
+    h.CandyDraging();  // the second side is iced: the last candy's turn
+    seconds(0.5);
+    EXPECT_EQ(at("IcerTube").localScale(), (cc::Vec3{0, 0, 0}));
+}
+
+TEST_F(HouseController, TheFinishedHouseMovesToTheMiddleWithItsLastCandy) {
+    S3_MakingHouse& h = house();
+    any("Candy Dish").setActive(true);
+    S3_MakingHouse::CandyCount = 3;
+    cc::GameObject& candy = at("Candy3");
+    candy.setPosition(at("House Pieces").position() + cc::Vec3{1, 1.5f, 0});  // set on the roof
+    h.EndSceen();
+    EXPECT_EQ(candy.parent(), &at("House"));
+    seconds(0.5 + 1.2 + 0.1);
+    EXPECT_NEAR(at("House Pieces").position().x, 0, 1e-3f) << "in the middle";
+    EXPECT_GT(at("House").localScale().x, 1) << "and a little larger";
+    EXPECT_NEAR(candy.position().x - at("House Pieces").position().x,
+                at("House").localScale().x * 1, 1e-3f)
+        << "the candy stays where it was set on the roof";
+    EXPECT_EQ(at("Candy Dish").localScale(), (cc::Vec3{0, 0, 0}));
+}
+
 TEST_F(HouseController, TheMirroringTurnsTheHouseAndTakesTheTubeAgain) {
     S3_MakingHouse& h = house();
     any("IcerTube").setActive(true);

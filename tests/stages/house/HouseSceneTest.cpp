@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/SceneManager.hpp"
+#include "platform/render/anim/Animator.hpp"
 #include "stages/house/S3_DragScript.hpp"
 #include "stages/house/S3_MakingHouse.hpp"
 #include "tests/frame/FrameTestKit.hpp"
@@ -48,6 +49,30 @@ TEST_F(HouseScene, AReloadStartsFromTheFirstStep) {
     place("Obj1", "ShadowObj1");
     EXPECT_EQ(S3_MakingHouse::ObjectCount, 1);
     for (const auto& line : engine.log().lines()) EXPECT_FALSE(line.error) << line.text;
+}
+
+// The board's drag comes 0.35 s before its first hint: a board let go at once is
+// home again first and asks for the hint of step 0, which the scene has.
+TEST_F(HouseScene, ABoardLetGoBeforeItsFirstHintLogsNoError) {
+    load();
+    tap(at("Cupboard2"));
+    place("Obj2", "ShadowObj2");
+    tap(at("Cupboard4"));
+    place("Obj3", "ShadowObj3");
+    tap(at("DoorBtn1"));
+    place("Obj1", "ShadowObj1");
+    cc::GameObject* board = nullptr;
+    for (int i = 0; i < 120 && !(board && board->get<game::S3_DragScript>()); ++i) {
+        frames(1);
+        board = engine.graph().find("Board");
+    }
+    ASSERT_TRUE(board && board->get<game::S3_DragScript>());
+    press(at("Board"));
+    release();
+    frames(60);
+    for (const auto& line : engine.log().lines()) EXPECT_FALSE(line.error) << line.text;
+    EXPECT_EQ(engine.find("HandIndication").component<cc::Animator>().currentState(),
+              "S3 Hand Anim1");
 }
 
 }  // namespace

@@ -101,8 +101,9 @@ public:
             piece.setParent(&tray);
             piece.setLocalScale({0.3f, 0.3f, 1});
         }
-        // The house: six places across the left half.
-        cc::GameObject& house = engine.graph().create("House Pieces");
+        // The house: six places across the left half, in the group that holds all of it.
+        cc::GameObject& group = engine.graph().create("House");
+        cc::GameObject& house = engine.graph().create("House Pieces", &group);
         house.setPosition({-4.44f, -0.49f, 0});
         house.setLocalScale({0.7f, 0.7f, 1});
         for (int n = 1; n <= 6; ++n) {

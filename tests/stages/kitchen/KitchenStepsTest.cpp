@@ -128,6 +128,8 @@ TEST_F(KitchenSteps, TheSecondEggCountsOnlyOnceTheFirstIsDone) {
     seconds(0.5 + 1.2);
     EXPECT_EQ(S1_MixtureCollider::EggCount, 2);
     ASSERT_TRUE(draggable("egg2"));
+    EXPECT_EQ(engine.find("IngInd12").component<cc::Animator>().pendingState(), "Egg2")
+        << "the hint moves on to the egg that is left";
 
     carry("egg2", {0, -2});
     frames(1);

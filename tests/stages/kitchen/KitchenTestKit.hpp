@@ -37,7 +37,7 @@ public:
                             {"from": "Open", "to": "Shut", "when": {"IsOpen": false}}]})");
         controllerOf("states", R"({"defaultState": "Idle", "parameters": {"MixingBool": false},
             "states": [{"name": "Idle"}, {"name": "SpoonAnim1"}, {"name": "SpoonAnim2"},
-                       {"name": "Ind2Anim2"}]})");
+                       {"name": "Ind2Anim2"}, {"name": "Egg2"}]})");
         for (const char* s : {"Doors Btn Sound", "DragSound1", "DragSound2", "DropSound1",
                               "DropSound2", "DropSound3", "Upsound", "YourRBest", "TaskSound"})
             sound(s);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "tests/stages/kitchen/KitchenTestKit.hpp"
@@ -57,6 +58,7 @@ TEST_P(Whisking, CompletesWhenTheMixtureIsOpaque) {
         thing("bowl-back", {-0.1f, -2.1f});
         thing("cut", {-5, -3});
         thing("MainBowlInd", {0, 0}, false);
+        thing("BowlSpot", {0.74f, -0.34f}, false);
         thing("ShadowBitter", {-0.23f, -1.83f}, false);
         thing("BiterInd", {3, -2}, false);
         tool("Bitter", "BitterCollider", {3, -3});
@@ -84,6 +86,7 @@ TEST_P(Whisking, CompletesWhenTheMixtureIsOpaque) {
         EXPECT_TRUE(logged("Mixture Complete")) << c.alpha;
         seconds(1.5);
         EXPECT_NE(engine.find("MainBowl").get<game::S1_IngDrag>(), nullptr);
+        EXPECT_TRUE(engine.find("BowlSpot").component<cc::SpriteRenderer>().enabled());
         EXPECT_EQ(engine.find("Bitter").get<cc::BoxCollider2D>(), nullptr);
         EXPECT_EQ(engine.log().count("Detect Bitter"), static_cast<size_t>(c.completingPass))
             << "no pass after the mixture is done";
@@ -109,6 +112,7 @@ TEST_F(MixingBowl, FoldingCompletesOnTheFifthPassAndOnlyThenTheFridgeOpens) {
     thing("FridgeInd", {2.7f, 1}, false);
     thing("MainBowl2", {-0.1f, -2.1f});
     thing("MainBowl2 Ind", {0, 0}, false);
+    thing("FridgeSpot", {2.723f, 0.07f}, false);
     const auto shown = tableThings(0, 8);
     beforeStart([this, shown](_1KitchenSceen& k) {
         k.MainIngridients[18] = engine.find("MIxtureBowl 1");
@@ -157,7 +161,60 @@ TEST_F(MixingBowl, FoldingCompletesOnTheFifthPassAndOnlyThenTheFridgeOpens) {
     tap(engine.find("DoorBtn1").position());
     EXPECT_EQ(plays("Doors Btn Sound"), 1);
     EXPECT_NE(engine.find("MainBowl2").get<game::S1_IngDrag>(), nullptr);
+    EXPECT_TRUE(engine.find("FridgeSpot").component<cc::SpriteRenderer>().enabled());
     EXPECT_EQ(engine.find("DoorBtn1").component<cc::SpriteRenderer>().sprite.name, "fridge_open");
 }
+
+struct BowlPlaceCase {
+    int variant;
+    const char* bowl;
+    const char* hint;
+    const char* place;
+    cc::Vec3 at;  // where the bowl is taken: MainBowlPos, MainBowlPos2
+};
+
+class BowlPlaces : public BowlKit, public testing::TestWithParam<BowlPlaceCase> {};
+
+// A bowl's place is drawn from when the bowl may be carried there until it is
+// in: before, it is a place with nothing to put on it; a wrong drop leaves it.
+TEST_P(BowlPlaces, ShowOnlyWhileTheBowlMayGoThere) {
+    const BowlPlaceCase c = GetParam();
+    thing(c.bowl, {-0.1f, -2.1f});
+    thing("bowl-back", {-0.1f, -2.1f});
+    thing("MixtureLayer", {-0.1f, -2.1f});
+    thing(c.hint, {0, 0}, false);
+    thing(c.place, c.at, false);
+    kitchen(c.variant);
+    auto& place = engine.find(c.place).component<cc::SpriteRenderer>();
+    frames(10);
+    EXPECT_FALSE(place.enabled());
+
+    cc::GameObject& bowl = engine.find(c.bowl);
+    bowl.add<game::S1_IngDrag>();
+    EXPECT_TRUE(place.enabled());
+    press(bowl.position());
+    moveTo({-5, -3, 0});
+    release();
+    seconds(0.5);
+    EXPECT_TRUE(place.enabled()) << "dropped elsewhere, the bowl may still go there";
+
+    press(bowl.position());
+    moveTo(c.at);
+    release();
+    seconds(0.6);
+    EXPECT_TRUE(
+        logged(std::string(c.bowl == std::string("MainBowl") ? "MixtureBowl" : "MixtureBowl2") +
+               " Placed"));
+    EXPECT_FALSE(place.enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kitchen, BowlPlaces,
+    testing::Values(BowlPlaceCase{1, "MainBowl", "MainBowlInd", "BowlSpot", {0.74f, 0.04f, 0}},
+                    BowlPlaceCase{
+                        3, "MainBowl2", "MainBowl2 Ind", "FridgeSpot", {2.723f, 0.393f, 0}}),
+    [](const testing::TestParamInfo<BowlPlaceCase>& info) {
+        return info.param.variant == 1 ? "TheBowlSetAside" : "TheBowlIntoTheFridge";
+    });
 
 }  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/core/Component.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/core/ObjectRef.hpp"
+#include "platform/core/Reflect.hpp"
+#include "platform/core/Time.hpp"
+
+namespace game {
+
+// The hand that shows a child who has done nothing for a while the next
+// thing to touch: on its own object (a "hand" sprite, hidden), beside the
+// stage's own hints, whose states it never plays. It waits `firstDelay`
+// seconds of game time from the scene's start while nothing has been
+// touched, then `delay` from the last touch. It shows nothing while one of
+// the stage's hands is showing or there is nothing to do, and hides at the
+// next touch.
+//
+// The next thing is found from the scene as it is: the first object that
+// can be dragged now, led to its place when it is a numbered piece with a
+// shadow, or else the door or lid that covers the first one that cannot.
+class IdleHint : public cc::Component {
+public:
+    static constexpr std::string_view typeName = "IdleHint";
+
+    float firstDelay = 10;
+    float delay = 10;
+
+    // What the hand shows now: the object to touch, nullptr while it is hidden.
+    [[nodiscard]] cc::GameObject* shownOn() const;
+
+    static void reflect(cc::Reflect<IdleHint>& r);
+
+protected:
+    void start() override;
+    void update() override;
+    void onDisable() override;
+
+private:
+    struct Touch {
+        cc::ObjectRef object;
+        cc::Vec3 from;
+        std::optional<cc::Vec3> to;  // a drag's place
+    };
+
+    [[nodiscard]] std::optional<Touch> nextTouch() const;
+    [[nodiscard]] bool aStageHandShows() const;
+    [[nodiscard]] bool stillToDo(const Touch& touch) const;
+    void show(const Touch& touch);
+    void hide();
+
+    cc::Ticks m_lastTouch = 0;
+    cc::Ticks m_nextLook = 0;
+    bool m_touched = false;
+    float m_restRotation = 0;
+    std::optional<Touch> m_shown;
+};
+
+}  // namespace game
