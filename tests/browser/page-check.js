@@ -11,7 +11,29 @@ const net = require('net');
 const path = require('path');
 
 const [url, outDir] = process.argv.slice(2);
-const reference = (what) => path.join(outDir, `reference-${what}.png`);
+// The 3:2 picture the game draws in a screen of that size (pixels of the
+// drawable, `scale` of them to a page pixel): below the band the game keeps
+// at the top for its banner, a standard strip of 50 points of the 480 the
+// shorter side holds, letterboxed in the rest.
+function pictureIn(width, height, scale = 1) {
+  const band = Math.round((50 * Math.min(width, height) * scale) / 480) / scale;
+  const free = height - band;
+  const w = Math.min(width, free * 1.5);
+  const h = w / 1.5;
+  return { x: (width - w) / 2, y: band + (free - h) / 2, width: w, height: h };
+}
+
+// The desktop's headless picture of the same frame, cut to its 3:2 picture.
+const reference = (what) => {
+  const file = path.join(outDir, `reference-${what}.png`);
+  const out = file.replace(/\.png$/, '.picture.png');
+  const size = execFileSync('identify', ['-format', '%w %h', file]).toString().split(' ').map(Number);
+  const p = pictureIn(size[0], size[1]);
+  execFileSync('convert', [file, '-crop',
+    `${Math.round(p.width)}x${Math.round(p.height)}+${Math.round(p.x)}+${Math.round(p.y)}`,
+    '+repage', out]);
+  return out;
+};
 // The picture's places the path taps, as fractions of the 3:2 picture.
 const spots = { tapToContinue: [0.744, 0.608], no: [0.4, 0.6], yes: [0.6, 0.6], play: [0.5, 0.73] };
 const kMenuTolerance = 0.06;  // RMSE of the two menus, 0..1
@@ -78,12 +100,12 @@ class Session {
     }
   }
 
-  // The letterboxed 3:2 picture inside the canvas, in page pixels.
+  // The 3:2 picture inside the canvas, in page pixels.
   async picture() {
     const box = await this.page.locator('#canvas').boundingBox();
-    const width = Math.min(box.width, box.height * 1.5);
-    const height = width / 1.5;
-    return { x: box.x + (box.width - width) / 2, y: box.y + (box.height - height) / 2, width, height };
+    const scale = await this.page.evaluate(() => window.devicePixelRatio || 1);
+    const p = pictureIn(box.width, box.height, scale);
+    return { x: box.x + p.x, y: box.y + p.y, width: p.width, height: p.height };
   }
 
   async at([fx, fy]) {
