@@ -13,6 +13,7 @@
 #include "platform/physics/Collider.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/tween/Tweens.hpp"
+#include "services/parentgate/ParentGate.hpp"
 
 namespace game {
 
@@ -59,7 +60,9 @@ cc::GameObject* IdleHint::shownOn() const {
 void IdleHint::update() {
     const cc::PointerEvent& pointer = engine().pointer().event();
     const cc::Ticks now = engine().timeline().now();
-    if (pointer.wentDown() || pointer.held() || pointer.released()) {
+    // A grown-up's question is up: nothing behind it is the child's to touch.
+    const bool gateOpen = ParentGate::isOpen(engine());
+    if (gateOpen || pointer.wentDown() || pointer.held() || pointer.released()) {
         m_lastTouch = now;
         m_touched = true;
         if (m_shown) hide();

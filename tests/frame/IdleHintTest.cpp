@@ -8,6 +8,7 @@
 #include "platform/core/Time.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "services/parentgate/ParentGate.hpp"
 #include "tests/frame/FrameTestKit.hpp"
 
 namespace {
@@ -106,6 +107,20 @@ TEST_F(IdleHints, NothingWhileTheStageShowsAStepOrNothingIsToBeDone) {
     load("decor");  // the rate pop-up: the stage waits for a grown-up's answer
     until(15);
     EXPECT_EQ(shownOn(), "");
+}
+
+// While the question for grown-ups is up, the hand shows nothing behind it,
+// and the child's ten seconds start again when it goes.
+TEST_F(IdleHints, NothingBehindTheParentGate) {
+    load("cutting");
+    game::ParentGate::ask(engine, "https://apps.example.org/store");
+    until(15);
+    EXPECT_EQ(shownOn(), "");
+    engine.find(game::ParentGate::kObjectName).component<game::ParentGate>().close();
+    until(15 + 9.9);
+    EXPECT_EQ(shownOn(), "");
+    until(15 + 10.2);
+    EXPECT_NE(shownOn(), "");
 }
 
 }  // namespace
