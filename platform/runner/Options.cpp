@@ -1,5 +1,6 @@
 #include "platform/runner/Options.hpp"
 
+#include <iostream>
 #include <optional>
 
 #include "platform/runner/DecimalNumber.hpp"
@@ -85,6 +86,15 @@ Options parseOptions(const std::vector<std::string>& args) {
     if (o.printInput && (!o.script || o.headless))
         throw OptionsError("--print-input needs a --script and a window");
     return o;
+}
+
+std::optional<Options> parseCommandLine(int argc, char** argv) {
+    try {
+        return parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const OptionsError& e) {
+        std::cerr << "cookie-cottage: " << e.what() << '\n';
+        return std::nullopt;
+    }
 }
 
 std::string usage() {

@@ -37,6 +37,8 @@ public:
 };
 
 [[nodiscard]] Options parseOptions(const std::vector<std::string>& args);
+// A program's command line; empty when it is bad, which is said on stderr.
+[[nodiscard]] std::optional<Options> parseCommandLine(int argc, char** argv);
 [[nodiscard]] std::string usage();
 
 }  // namespace cc

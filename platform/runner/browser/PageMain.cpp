@@ -63,13 +63,9 @@ void usePageSize(Options& options) {
 }  // namespace
 
 int runMain(int argc, char** argv, const GameDefinition& game, const std::string& defaultDataDir) {
-    Options options;
-    try {
-        options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const OptionsError& e) {
-        std::cerr << "cookie-cottage: " << e.what() << '\n';
-        return 2;
-    }
+    std::optional<Options> parsed = parseCommandLine(argc, argv);
+    if (!parsed) return 2;
+    Options& options = *parsed;
     if (options.dataDir.empty()) options.dataDir = defaultDataDir;
     usePageSize(options);
     // The console shows the game's log only when asked (?verbose).

@@ -56,13 +56,9 @@ struct SdlQuitAtExit {
 
 int runMain(int argc, char** argv, const GameDefinition& game, const std::string& defaultDataDir) {
     const SdlQuitAtExit sdlQuit;
-    Options options;
-    try {
-        options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const OptionsError& e) {
-        std::cerr << "cookie-cottage: " << e.what() << '\n';
-        return 2;
-    }
+    std::optional<Options> parsed = parseCommandLine(argc, argv);
+    if (!parsed) return 2;
+    Options& options = *parsed;
     if (options.help) {
         std::cout << usage();
         return 0;

@@ -24,17 +24,21 @@ protected:
         moveTo(at(spot));
         release();
     }
+    // The three things the board is made of, fetched from behind their doors.
+    void fetchTheThree() {
+        tap(at("Cupboard2"));
+        place("Obj2", "ShadowObj2");
+        tap(at("Cupboard4"));
+        place("Obj3", "ShadowObj3");
+        tap(at("DoorBtn1"));
+        place("Obj1", "ShadowObj1");
+    }
 };
 
 // A second visit plays from the first step again, whatever the first left.
 TEST_F(HouseScene, AReloadStartsFromTheFirstStep) {
     load();
-    tap(at("Cupboard2"));
-    place("Obj2", "ShadowObj2");
-    tap(at("Cupboard4"));
-    place("Obj3", "ShadowObj3");
-    tap(at("DoorBtn1"));
-    place("Obj1", "ShadowObj1");
+    fetchTheThree();
     frames(60);
     ASSERT_EQ(S3_MakingHouse::ObjectCount, 3);
     ASSERT_TRUE(S3_MakingHouse::ObjectOnTable);
@@ -55,12 +59,7 @@ TEST_F(HouseScene, AReloadStartsFromTheFirstStep) {
 // home again first and asks for the hint of step 0, which the scene has.
 TEST_F(HouseScene, ABoardLetGoBeforeItsFirstHintLogsNoError) {
     load();
-    tap(at("Cupboard2"));
-    place("Obj2", "ShadowObj2");
-    tap(at("Cupboard4"));
-    place("Obj3", "ShadowObj3");
-    tap(at("DoorBtn1"));
-    place("Obj1", "ShadowObj1");
+    fetchTheThree();
     cc::GameObject* board = nullptr;
     for (int i = 0; i < 120 && !(board && board->get<game::S3_DragScript>()); ++i) {
         frames(1);
