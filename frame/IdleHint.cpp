@@ -23,6 +23,8 @@ namespace {
 constexpr double kLookEvery = 0.5;
 constexpr float kTapTime = 0.35f, kTapScale = 0.86f;
 constexpr float kDragTime = 1.2f;
+// A missed item flies home in 0.3 to 0.5 s; the hand waits for it.
+constexpr double kAfterMiss = 0.55;
 // A hand pointing up at something this low would hang off the screen's
 // bottom edge, one pointing down at something this high off its top: it turns over.
 constexpr float kLowestUp = -3.6f, kHighestDown = 3.0f;
@@ -56,6 +58,40 @@ cc::GameObject* IdleHint::shownOn() const {
     return m_shown ? m_shown->object.get() : nullptr;
 }
 
+IdleHint* IdleHint::in(cc::Core& core) {
+    IdleHint* found = nullptr;
+    core.graph().forEachObject([&](cc::GameObject& o) {
+        if (found || !o.activeInHierarchy()) return;
+        if (auto* hint = o.get<IdleHint>(); hint && hint->isActiveAndEnabled()) found = hint;
+    });
+    return found;
+}
+
+void IdleHint::remindOf(cc::GameObject& item, cc::Vec3 place) {
+    m_reminder = Reminder{item, place, engine().timeline().now() + cc::toTicks(kAfterMiss)};
+}
+
+void IdleHint::remind() {
+    const Reminder reminder = *m_reminder;
+    m_reminder.reset();
+    cc::GameObject* item = reminder.item.get();
+    if (!item || !item->activeInHierarchy() || aStageHandShows()) return;
+    const std::optional<cc::Vec3> at = touchPoint(*item);
+    if (!at || engine().pointer().world().objectAt(*at) != item) return;
+    Touch touch{*item, *at, reminder.place, {}};
+    // A piece's shadow is its place: shown with the hand, as when it is carried.
+    if (const auto* piece = item->get<StageDrag>())
+        if (const std::optional<int> n = piece->pieceNumber())
+            if (cc::GameObject* shadow =
+                    core().graph().find(cc::numbered(piece->rules().shadowStem, *n)))
+                if (auto* picture = shadow->get<cc::SpriteRenderer>();
+                    picture && !picture->enabled()) {
+                    picture->setEnabled(true);
+                    touch.placePicture = *shadow;
+                }
+    show(touch);
+}
+
 // The wait is game time, so a child waits as long at any frame rate.
 void IdleHint::update() {
     const cc::PointerEvent& pointer = engine().pointer().event();
@@ -66,6 +102,14 @@ void IdleHint::update() {
         m_lastTouch = now;
         m_touched = true;
         if (m_shown) hide();
+        // The release that missed asked for the reminder; a new press is past it.
+        if (gateOpen || pointer.wentDown()) m_reminder.reset();
+        return;
+    }
+    if (m_reminder && now >= m_reminder->at) {
+        if (m_shown) hide();
+        remind();
+        m_nextLook = now + cc::toTicks(kLookEvery);
         return;
     }
     if (now < m_nextLook) return;
@@ -111,7 +155,7 @@ std::optional<IdleHint::Touch> IdleHint::nextTouch() const {
     cc::GameObject& o = firstReachable ? *firstReachable : *firstCover;
     const std::optional<cc::Vec3> at = touchPoint(o);
     if (!at) return std::nullopt;
-    Touch touch{o, *at, std::nullopt};
+    Touch touch{o, *at, std::nullopt, {}};
     // A numbered piece goes to its shadow: the hand leads it there.
     if (const auto* piece = firstReachable ? o.get<StageDrag>() : nullptr)
         if (const std::optional<int> n = piece->pieceNumber())
@@ -161,6 +205,12 @@ void IdleHint::hide() {
     engine().tweens().kill(hand);
     hand.setLocalScale({1, 1, 1});
     hand.component<cc::SpriteRenderer>().setEnabled(false);
+    // Picked up, the piece shows its shadow itself while it is carried.
+    if (cc::GameObject* place = m_shown ? m_shown->placePicture.get() : nullptr) {
+        const cc::GameObject* pressed = engine().pointer().world().pressedObject();
+        if (pressed != m_shown->object.get())
+            if (auto* picture = place->get<cc::SpriteRenderer>()) picture->setEnabled(false);
+    }
     m_shown.reset();
 }
 

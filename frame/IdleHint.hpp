@@ -22,6 +22,9 @@ namespace game {
 // The next thing is found from the scene as it is: the first object that
 // can be dragged now, led to its place when it is a numbered piece with a
 // shadow, or else the door or lid that covers the first one that cannot.
+//
+// An item let go short of its place is shown again at once, when it is home:
+// the hand leads it from there to its place, whatever the wait.
 class IdleHint : public cc::Component {
 public:
     static constexpr std::string_view typeName = "IdleHint";
@@ -31,6 +34,12 @@ public:
 
     // What the hand shows now: the object to touch, nullptr while it is hidden.
     [[nodiscard]] cc::GameObject* shownOn() const;
+    // The scene's idle hint, if it has one.
+    [[nodiscard]] static IdleHint* in(cc::Core& core);
+
+    // After a miss: once the item is home, the hand leads it to its place
+    // (unless a stage's own hand is showing); the next press forgets it.
+    void remindOf(cc::GameObject& item, cc::Vec3 place);
 
     static void reflect(cc::Reflect<IdleHint>& r);
 
@@ -44,9 +53,17 @@ private:
         cc::ObjectRef object;
         cc::Vec3 from;
         std::optional<cc::Vec3> to;  // a drag's place
+        cc::ObjectRef placePicture;  // a place's picture the hand turned on
+    };
+
+    struct Reminder {
+        cc::ObjectRef item;
+        cc::Vec3 place;
+        cc::Ticks at = 0;
     };
 
     [[nodiscard]] std::optional<Touch> nextTouch() const;
+    void remind();
     [[nodiscard]] bool aStageHandShows() const;
     [[nodiscard]] bool stillToDo(const Touch& touch) const;
     void show(const Touch& touch);
@@ -57,6 +74,7 @@ private:
     bool m_touched = false;
     float m_restRotation = 0;
     std::optional<Touch> m_shown;
+    std::optional<Reminder> m_reminder;
 };
 
 }  // namespace game

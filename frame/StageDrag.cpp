@@ -4,10 +4,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "frame/IdleHint.hpp"
+#include "frame/LetGoReach.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Names.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/physics/BoxCollider2D.hpp"
+#include "platform/physics/Collider.hpp"
 #include "platform/render/ParticleEffect.hpp"
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/ui/Image.hpp"
@@ -44,8 +47,104 @@ void StageDrag::onActionMove() {
 }
 
 void StageDrag::onActionUp() {
+    m_tookAStep = false;
+    if (takeOnLetGo()) return;
     dropPiece();
     stagePointerUp();
+    if (!m_tookAStep) answerMiss();
+}
+
+bool StageDrag::takeOnLetGo() {
+    struct LettingGo {
+        bool& flag;
+        explicit LettingGo(bool& f) : flag(f) { flag = true; }
+        ~LettingGo() { flag = false; }
+        LettingGo(const LettingGo&) = delete;
+        LettingGo& operator=(const LettingGo&) = delete;
+    } lettingGo(m_lettingGo);
+    takeIfAtPlace();
+    // Every placement takes this component away, by itself or by the target.
+    return removed();
+}
+
+void StageDrag::answerMiss() {
+    const std::optional<cc::Vec3> place = placeOf();
+    const cc::Vec3 at = object().position();
+    const bool carried =
+        cc::distance({at.x, at.y, 0}, {StartPosition.x, StartPosition.y, 0}) >= kCarriedAway;
+    if (!place || !carried) {
+        cc::playSound(core(), "Upsound");
+        return;
+    }
+    cc::playSound(core(), "TryAgain");
+    if (IdleHint* hint = IdleHint::in(core())) hint->remindOf(object(), *place);
+}
+
+std::optional<cc::Vec3> StageDrag::placeOf() const {
+    const std::optional<int> n = pieceNumber();
+    if (!n) return std::nullopt;
+    const cc::GameObject* shadow = core().graph().find(cc::numbered(m_rules.shadowStem, *n));
+    if (!shadow) return std::nullopt;
+    return shadow->position();
+}
+
+std::vector<cc::Vec3> StageDrag::otherOpenPlaces() const {
+    std::vector<cc::Vec3> places;
+    addOpenPlaces(places, m_rules.pieceStem, m_rules.shadowStem, m_rules.firstPiece,
+                  m_rules.lastPiece);
+    return places;
+}
+
+void StageDrag::addOpenPlaces(std::vector<cc::Vec3>& places, std::string_view itemStem,
+                              std::string_view placeStem, int first, int last) const {
+    for (int n = first; n <= last; ++n) {
+        const cc::GameObject* item = core().graph().find(cc::numbered(itemStem, n));
+        if (!item || item == &object() || !item->activeInHierarchy()) continue;
+        const auto* drag = item->get<StageDrag>();
+        const auto* box = item->get<cc::Collider>();
+        if (!drag || !drag->isActiveAndEnabled() || !box || !box->enabled()) continue;
+        if (const cc::GameObject* place = core().graph().find(cc::numbered(placeStem, n)))
+            places.push_back(place->position());
+    }
+}
+
+std::optional<cc::Vec3> StageDrag::middleOf(const cc::GameObject& target) {
+    const auto* box = target.get<cc::Collider>();
+    if (!box) return std::nullopt;
+    const std::optional<cc::Bounds> bounds = box->bounds();
+    if (!bounds) return std::nullopt;
+    return bounds->center();
+}
+
+bool StageDrag::reaches(cc::Vec3 place, float onPlace) const {
+    const cc::Vec3 at = object().position();
+    if (!m_lettingGo) return cc::distance(at, place) <= onPlace;
+    return takenOnLetGo(LetGo{at, StartPosition, place, otherOpenPlaces()});
+}
+
+bool StageDrag::reaches(const cc::GameObject& place, float onPlace) const {
+    return reaches(place.position(), onPlace);
+}
+
+bool StageDrag::reachesLocal(cc::Vec3 place, float onPlace) const {
+    if (!m_lettingGo) return cc::distance(object().localPosition(), place) <= onPlace;
+    const cc::GameObject* parent = object().parent();
+    return reaches(parent ? parent->transformPoint(place) : place, onPlace);
+}
+
+void StageDrag::offerTo(cc::GameObject& target) {
+    if (!m_lettingGo || !target.activeInHierarchy()) return;
+    const auto* trigger = target.get<cc::Collider>();
+    const std::optional<cc::Vec3> middle =
+        trigger && trigger->enabled() ? middleOf(target) : std::nullopt;
+    if (!middle ||
+        !takenOnLetGo(LetGo{object().position(), StartPosition, *middle, otherOpenPlaces()}))
+        return;
+    // By index: a trigger's work may add components to its object.
+    for (std::size_t i = 0; i < target.components().size() && !removed(); ++i) {
+        cc::Component& c = *target.components()[i];
+        if (!c.removed() && c.isActiveAndEnabled()) c.triggerEnter(object());
+    }
 }
 
 void StageDrag::pickUpPrelude() {
@@ -83,7 +182,7 @@ std::optional<cc::TweenHandle> StageDrag::placeOnShadow() {
     const std::optional<int> n = pieceNumber();
     if (!n) return std::nullopt;
     cc::GameObject& shadow = find(cc::numbered(m_rules.shadowStem, *n));
-    if (cc::distance(object().position(), shadow.position()) > kPlaceDistance) return std::nullopt;
+    if (!reaches(shadow, kPlaceDistance)) return std::nullopt;
     if (!m_rules.placementCounter || !m_rules.cheer)
         throw std::logic_error(typeName() + " has no placement counter or cheer in its rules");
 

@@ -194,20 +194,52 @@ void S2_ObjectsDrag::stagePointerDown() {
 }
 
 void S2_ObjectsDrag::stagePointerDrag() {
-    const std::string& name = object().name();
     if (Stage::ObjectOnTable) hint(engine(), "HandAnim");
+    takeIfAtPlace();
+    movementLatch();
+    if (object().name() == "rolling-pin") rollingCheck();
+}
+
+// At most one of these takes the object; only the mould may keep its drag.
+void S2_ObjectsDrag::takeIfAtPlace() {
     itemToTable();
+    if (removed()) return;
+    const std::string& name = object().name();
     if (name == "Dough") doughToBoard();
     if (name == "Knife") knifeToDough();
     if (!Stage::DoughCut2 && name == "Cut2") halfToBowl();
     if (Stage::DoughCut2 && name == "Cut2") halfToBoard();
     if (name == "Flour") flourToBoard();
-    movementLatch();
-    if (name == "rolling-pin") rollingCheck();
-
     if (isMould(name)) mouldCut();
     if (const std::optional<int> n = shapeNumber(name)) shapeToTray(*n);
     if (name == "tray") trayToOven();
+}
+
+cc::Vec3 S2_ObjectsDrag::inWorld(cc::Vec2 local) const {
+    const cc::GameObject* parent = object().parent();
+    return parent ? parent->transformPoint(cc::Vec3(local)) : cc::Vec3(local);
+}
+
+std::optional<cc::Vec3> S2_ObjectsDrag::placeOf() const {
+    if (std::optional<cc::Vec3> shadow = StageDrag::placeOf()) return shadow;
+    const std::string& name = object().name();
+    cc::Engine& e = engine();
+    if (name == "Dough") return inWorld(FullDoughPosition);
+    if (name == "Knife") return inWorld(MainKnifePosition);
+    if (name == "Cut2")
+        return Stage::DoughCut2 ? e.find("Cut1").position() : inWorld(Cut2BowlPosition);
+    if (name == "Flour") return inWorld(FlourBoardPosition);
+    if (isMould(name)) return nextShape(e).position();
+    if (const std::optional<int> n = shapeNumber(name))
+        return e.find(cc::numbered("TrayPiece", *n)).position();
+    if (name == "tray") return e.find("TrayShadow").position();
+    return std::nullopt;
+}
+
+std::vector<cc::Vec3> S2_ObjectsDrag::otherOpenPlaces() const {
+    std::vector<cc::Vec3> places = StageDrag::otherOpenPlaces();
+    addOpenPlaces(places, "Shape", "TrayPiece", 1, 6);
+    return places;
 }
 
 void S2_ObjectsDrag::itemToTable() {
@@ -220,7 +252,7 @@ void S2_ObjectsDrag::itemToTable() {
 }
 
 void S2_ObjectsDrag::doughToBoard() {
-    if (cc::distance(object().localPosition(), cc::Vec3(FullDoughPosition)) > 0.5f) return;
+    if (!reachesLocal(cc::Vec3(FullDoughPosition), 0.5f)) return;
     cc::Engine* e = &engine();
     Stage::on(*e).CheerSound();
     cc::playSound(core(), "DropSound1");
@@ -232,7 +264,7 @@ void S2_ObjectsDrag::doughToBoard() {
 }
 
 void S2_ObjectsDrag::knifeToDough() {
-    if (cc::distance(object().localPosition(), cc::Vec3(MainKnifePosition)) > 0.7f) return;
+    if (!reachesLocal(cc::Vec3(MainKnifePosition), 0.7f)) return;
     cc::Engine* e = &engine();
     log("KnifeIn");
     cc::playSound(core(), "DropSound2");
@@ -241,7 +273,7 @@ void S2_ObjectsDrag::knifeToDough() {
 }
 
 void S2_ObjectsDrag::halfToBowl() {
-    if (cc::distance(object().localPosition(), cc::Vec3(Cut2BowlPosition)) > 0.5f) return;
+    if (!reachesLocal(cc::Vec3(Cut2BowlPosition), 0.5f)) return;
     cc::Engine* e = &engine();
     log("Cut2 In Bowl");
     e->tweens().move(find("Cut1"), kCut1OnBoard, 0.3f).ease(cc::Ease::Linear);
@@ -255,7 +287,7 @@ void S2_ObjectsDrag::halfToBowl() {
 
 void S2_ObjectsDrag::halfToBoard() {
     const cc::Vec3 cut1 = find("Cut1").position();
-    if (cc::distance(object().position(), cut1) > 0.5f) return;
+    if (!reaches(cut1, 0.5f)) return;
     cc::Engine* e = &engine();
     log("Cut2 On Woden Board");
     Stage::on(*e).CheerSound();
@@ -271,7 +303,7 @@ void S2_ObjectsDrag::halfToBoard() {
 }
 
 void S2_ObjectsDrag::flourToBoard() {
-    if (cc::distance(object().localPosition(), cc::Vec3(FlourBoardPosition)) > 0.4f) return;
+    if (!reachesLocal(cc::Vec3(FlourBoardPosition), 0.4f)) return;
     cc::Engine* e = &engine();
     log("Flour On RollingBoard");
     cc::playSound(core(), "DropSound2");
@@ -336,7 +368,7 @@ void S2_ObjectsDrag::mouldCut() {
     hint(*e, "HandAnim");
     sprite(object()).sortingOrder = 20;
     cc::GameObject& shape = nextShape(*e);
-    if (cc::distance(object().position(), shape.position()) > 0.2f) return;
+    if (!reaches(shape, 0.2f)) return;
 
     Stage::on(*e).CheerSound();
     cc::playSound(core(), "DropSound3");
@@ -347,6 +379,7 @@ void S2_ObjectsDrag::mouldCut() {
         // The same press may go on to the mould's second shape.
         log("Oye");
         sprite(nextShape(*e)).setEnabled(true);
+        tookAStep();
         return;
     }
     cc::GameObject* mould = &object();
@@ -366,7 +399,7 @@ void S2_ObjectsDrag::shapeToTray(int n) {
     cc::Engine* e = &engine();
     hint(*e, "HandAnim");
     cc::GameObject& place = find(cc::numbered("TrayPiece", n));
-    if (cc::distance(object().position(), place.position()) > 0.4f) return;
+    if (!reaches(place, 0.4f)) return;
 
     const int count = ++Stage::TrayPieceCount;
     log("In Tray Cake" + std::to_string(count));
@@ -389,7 +422,7 @@ void S2_ObjectsDrag::trayToOven() {
     cc::Engine* e = &engine();
     hint(*e, "HandAnim");
     const cc::Vec3 place = find("TrayShadow").position();
-    if (cc::distance(object().position(), place) > 0.4f) return;
+    if (!reaches(place, 0.4f)) return;
     // The landing only: the oven's own sounds come when its door closes.
     cc::playSound(core(), "DropSound1");
     e->tweens()
@@ -419,8 +452,6 @@ void S2_ObjectsDrag::stagePointerUp() {
         sprite(find("RollingPInIND")).setEnabled(false);
         find("rolling-pin").component<cc::AudioSource>().setEnabled(false);
     }
-    // A release away from the target is heard, as in the kitchen: the object lands back home.
-    cc::playSound(core(), "Upsound");
 }
 
 void S2_ObjectsDrag::releaseCompletion() {

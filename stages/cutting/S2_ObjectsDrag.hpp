@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "frame/StageDrag.hpp"
 
@@ -31,8 +33,13 @@ protected:
     void stagePointerDown() override;
     void stagePointerDrag() override;
     void stagePointerUp() override;
+    void takeIfAtPlace() override;
+    [[nodiscard]] std::optional<cc::Vec3> placeOf() const override;
+    [[nodiscard]] std::vector<cc::Vec3> otherOpenPlaces() const override;
 
 private:
+    // A local place of the dough work, in the world.
+    [[nodiscard]] cc::Vec3 inWorld(cc::Vec2 local) const;
     void itemToTable();
     void doughToBoard();
     void knifeToDough();

@@ -96,33 +96,57 @@ void S4_DecorDrag::stagePointerDown() {
 }
 
 void S4_DecorDrag::stagePointerDrag() {
-    cc::Engine& e = engine();
     const std::string& name = object().name();
-    const cc::Vec3 at = object().position();
+    if (isTube(name) || windowNumber(name) || pieceNumber() || coneNumber(name))
+        restingHint(engine());
+    takeIfAtPlace();
+}
+
+void S4_DecorDrag::takeIfAtPlace() {
+    const std::string& name = object().name();
     if (isTube(name)) {
-        restingHint(e);
-        if (cc::distance(at, find("ShadowIcerTube").position()) <= kTubeReach) {
-            placeTube();
-            return;
-        }
+        if (reaches(find("ShadowIcerTube"), kTubeReach)) placeTube();
+        return;
     }
     if (const std::optional<int> n = windowNumber(name)) {
-        restingHint(e);
-        if (cc::distance(at, find(cc::numbered("WindowShadow", *n)).position()) <= kReach) {
-            placeWindow(*n);
-            return;
-        }
+        if (reaches(find(cc::numbered("WindowShadow", *n)), kReach)) placeWindow(*n);
+        return;
     }
     if (pieceNumber()) {
-        restingHint(e);
         placeItem();
         return;
     }
     if (const std::optional<int> n = coneNumber(name)) {
-        restingHint(e);
-        if (cc::distance(at, find(cc::numbered("ConeShadow", *n)).position()) <= kReach)
-            placeCone(*n);
+        if (reaches(find(cc::numbered("ConeShadow", *n)), kReach)) placeCone(*n);
+        return;
     }
+    // A decoration meets its place's trigger while carried; let go near it, too.
+    if (decorationInPlay() && lettingGo())
+        if (cc::GameObject* place = core().graph().find(decorTarget())) offerTo(*place);
+}
+
+std::optional<cc::Vec3> S4_DecorDrag::placeOf() const {
+    if (std::optional<cc::Vec3> shadow = StageDrag::placeOf()) return shadow;
+    const std::string& name = object().name();
+    auto at = [this](const std::string& o) -> std::optional<cc::Vec3> {
+        if (const cc::GameObject* found = core().graph().find(o)) return found->position();
+        return std::nullopt;
+    };
+    if (isTube(name)) return at("ShadowIcerTube");
+    if (const std::optional<int> n = windowNumber(name))
+        return at(cc::numbered("WindowShadow", *n));
+    if (const std::optional<int> n = coneNumber(name)) return at(cc::numbered("ConeShadow", *n));
+    if (decorationInPlay())
+        if (const cc::GameObject* place = core().graph().find(decorTarget()))
+            return middleOf(*place);
+    return std::nullopt;
+}
+
+std::vector<cc::Vec3> S4_DecorDrag::otherOpenPlaces() const {
+    std::vector<cc::Vec3> places = StageDrag::otherOpenPlaces();
+    addOpenPlaces(places, "Window", "WindowShadow", 1, 3);
+    addOpenPlaces(places, "cone", "ConeShadow", 1, 4);
+    return places;
 }
 
 // The completions below run after this component is gone: they take only
@@ -235,8 +259,6 @@ void S4_DecorDrag::stagePointerUp() {
     if (const std::optional<int> n = coneNumber(name))
         sendBack(cc::numbered("ConeShadow", *n), 0.3f);
     if (decorationInPlay()) sendBack(decorTarget(), 0.35f);
-    // A release away from the target is heard, as in the kitchen: the object lands back home.
-    cc::playSound(core(), "Upsound");
 }
 
 void S4_DecorDrag::sendBack(std::string_view target, float scaleTime) {

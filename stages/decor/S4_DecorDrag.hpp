@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "frame/StageDrag.hpp"
 
@@ -23,6 +25,9 @@ protected:
     void stagePointerDown() override;
     void stagePointerDrag() override;
     void stagePointerUp() override;
+    void takeIfAtPlace() override;
+    [[nodiscard]] std::optional<cc::Vec3> placeOf() const override;
+    [[nodiscard]] std::vector<cc::Vec3> otherOpenPlaces() const override;
 
 private:
     void placeTube();

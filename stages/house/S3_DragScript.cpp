@@ -62,10 +62,6 @@ void S3_DragScript::stageStart() {
     StartPosition2 = object().localPosition();
 }
 
-bool S3_DragScript::near(const cc::GameObject& target, float radius) const {
-    return cc::distance(object().position(), target.position()) <= radius;
-}
-
 void S3_DragScript::restHand() {
     animator(find("HandIndication")).play("S3 Hand Anim");
 }
@@ -89,14 +85,52 @@ void S3_DragScript::stagePointerDown() {
 
 void S3_DragScript::stagePointerDrag() {
     sprite(object()).sortingOrder = kCarried;
+    takeIfAtPlace();
+}
+
+void S3_DragScript::takeIfAtPlace() {
     // A snap removes this component; the rows after it cannot match the same object.
     placeFetchedItem();
+    if (removed()) return;
     const std::string& name = object().name();
     if (name == "Board") dragBoard();
     if (name == "Icing Blade") dragBlade();
     if (name == "tray") dragTray();
     if (name == "IcerTube") dragTube();
     if (name.rfind("Candy", 0) == 0) dragCandy();
+    // A tray piece meets its house piece's trigger while carried; let go near it, too.
+    if (lettingGo())
+        if (cc::GameObject* piece = duePieceTarget()) offerTo(*piece);
+}
+
+cc::GameObject* S3_DragScript::duePieceTarget() const {
+    const int n = House::TrayPieceCount;
+    if (n <= 0 || object().name() != cc::numbered("TrayPiece", n)) return nullptr;
+    return core().graph().find(cc::numbered("HousePiece", n));
+}
+
+std::optional<cc::Vec3> S3_DragScript::placeOf() const {
+    if (std::optional<cc::Vec3> shadow = StageDrag::placeOf()) return shadow;
+    const std::string& name = object().name();
+    auto at = [this](const std::string& o) -> std::optional<cc::Vec3> {
+        if (const cc::GameObject* found = core().graph().find(o)) return found->position();
+        return std::nullopt;
+    };
+    if (name == "Board") return at("BoardShadow");
+    if (name == "Icing Blade")
+        return at(House::IcingBladeCount == 1 ? "ShadowObj1" : "BoardShadow");
+    if (name == "tray") return at("TrayShadow");
+    if (name == "IcerTube") return at(cc::numbered("ShadowIcerTube", House::RoofIcingNo));
+    for (int j = 1; j <= 3; ++j)
+        if (name == cc::numbered("Candy", j)) return at(cc::numbered("CandyShadow", j));
+    if (const cc::GameObject* piece = duePieceTarget()) return middleOf(*piece);
+    return std::nullopt;
+}
+
+std::vector<cc::Vec3> S3_DragScript::otherOpenPlaces() const {
+    std::vector<cc::Vec3> places = StageDrag::otherOpenPlaces();
+    addOpenPlaces(places, "Candy", "CandyShadow", 1, 3);
+    return places;
 }
 
 void S3_DragScript::placeFetchedItem() {
@@ -119,7 +153,7 @@ void S3_DragScript::placeFetchedItem() {
 void S3_DragScript::dragBoard() {
     restHand();
     cc::GameObject& target = find("BoardShadow");
-    if (!near(target, 0.5f)) return;
+    if (!reaches(target, 0.5f)) return;
     sprite(object()).sortingOrder = sprite(target).sortingOrder;
     controller(engine()).CheerSound();
     cc::playSound(core(), "DropSound1");
@@ -135,15 +169,16 @@ void S3_DragScript::dragBoard() {
 
 void S3_DragScript::dragBlade() {
     restHand();
-    if (House::IcingBladeCount == 1 && near(find("ShadowObj1"), 0.4f)) {
+    if (House::IcingBladeCount == 1 && reaches(find("ShadowObj1"), 0.4f)) {
         // No tween: the blade scoops where it was let into the bowl.
         sprite(object()).sortingOrder = kBladeOnTable;
         animator(object()).setEnabled(true);
         controller(engine()).BladeInBowl();
         cc::playSound(core(), "DropSound1");
         removeSelfAndCollider();
+        return;
     }
-    if (House::IcingBladeCount == 2 && near(find("BoardShadow"), 0.4f)) {
+    if (House::IcingBladeCount == 2 && reaches(find("BoardShadow"), 0.4f)) {
         sprite(object()).sortingOrder = kBladeOnTable;
         cc::Animator& blade = animator(object());
         blade.setEnabled(true);
@@ -159,7 +194,7 @@ void S3_DragScript::dragTray() {
     restHand();
     setTrayPiecesSorting(engine(), kCarriedTrayPieces);
     cc::GameObject& target = find("TrayShadow");
-    if (!near(target, 0.5f)) return;
+    if (!reaches(target, 0.5f)) return;
     sprite(object()).sortingOrder = sprite(target).sortingOrder;
     setTrayPiecesSorting(engine(), kTrayPiecesOnTable);
     controller(engine()).CheerSound();
@@ -179,7 +214,7 @@ void S3_DragScript::dragTray() {
 void S3_DragScript::dragTube() {
     restHand();
     cc::GameObject& target = find(cc::numbered("ShadowIcerTube", House::RoofIcingNo));
-    if (!near(target, 0.6f)) return;
+    if (!reaches(target, 0.6f)) return;
     cc::playSound(core(), "DropSound2");
     linear(engine().tweens().rotate(object(), target.rotation(), 0.35f));
     cc::Engine& e = engine();
@@ -201,7 +236,7 @@ void S3_DragScript::dragCandy() {
         if (object().name() != cc::numbered("Candy", j)) continue;
         restHand();
         cc::GameObject& target = find(cc::numbered("CandyShadow", j));
-        if (!near(target, 0.5f)) return;
+        if (!reaches(target, 0.5f)) return;
         sprite(target).setEnabled(false);
         sprite(object()).sortingOrder = sprite(target).sortingOrder;
         linear(engine().tweens().scale(object(), target.localScale(), 0.2f));
@@ -262,8 +297,6 @@ void S3_DragScript::stagePointerUp() {
         sprite(find(cc::numbered("CandyShadow", j))).setEnabled(false);
         linear(engine().tweens().move(object(), StartPosition, kReturnTime));
     }
-    // A release away from the target is heard, as in the kitchen: the object lands back home.
-    cc::playSound(core(), "Upsound");
 }
 
 void S3_DragScript::reflect(cc::Reflect<S3_DragScript>& r) {

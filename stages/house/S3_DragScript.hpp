@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "frame/StageDrag.hpp"
 
@@ -26,8 +28,13 @@ protected:
     void stagePointerDown() override;
     void stagePointerDrag() override;
     void stagePointerUp() override;
+    void takeIfAtPlace() override;
+    [[nodiscard]] std::optional<cc::Vec3> placeOf() const override;
+    [[nodiscard]] std::vector<cc::Vec3> otherOpenPlaces() const override;
 
 private:
+    // The house piece the carried tray piece is due on, if it is that piece.
+    [[nodiscard]] cc::GameObject* duePieceTarget() const;
     void placeFetchedItem();
     void dragBoard();
     void dragBlade();
@@ -35,7 +42,6 @@ private:
     void dragTube();
     void dragCandy();
     void restHand();
-    [[nodiscard]] bool near(const cc::GameObject& target, float radius) const;
 };
 
 }  // namespace game

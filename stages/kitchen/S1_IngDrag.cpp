@@ -12,6 +12,7 @@
 #include "platform/render/SpriteRenderer.hpp"
 #include "platform/render/anim/Animator.hpp"
 #include "platform/tween/Tweens.hpp"
+#include "stages/kitchen/S1_MixtureCollider.hpp"
 #include "stages/kitchen/_1KitchenSceen.hpp"
 
 namespace game {
@@ -51,6 +52,12 @@ void orderWithChildren(cc::GameObject& o, int order) {
 void clampPosition(cc::GameObject& o, float minX, float maxX, float minY, float maxY) {
     const cc::Vec3 p = o.position();
     o.setPosition({std::clamp(p.x, minX, maxX), std::clamp(p.y, minY, maxY), p.z});
+}
+
+bool isWithin(const cc::GameObject& o, const cc::GameObject& ancestor) {
+    for (const cc::GameObject* at = &o; at; at = at->parent())
+        if (at == &ancestor) return true;
+    return false;
 }
 
 // What happens once a released object is home again; the drag may be gone by then.
@@ -128,35 +135,73 @@ void S1_IngDrag::stagePointerDrag() {
         sprite(find("bowl-back")).sortingOrder = 16;
         sprite(find("MixtureLayer")).sortingOrder = 19;
     }
-    placeOnTable();
-
     const int step = Kitchen::DragCount;
-    if (step >= 1 && step <= 6) {
-        hideHint(step);
-        if (!Kitchen::SpoonUse &&
-            cc::distance(object().position(), find("MainBowl").position()) <= 0.9f)
-            dropIntoBowl(step);
-    }
-    if (name == "Bitter") {
-        if (!Kitchen::BitterMixingBowl &&
-            cc::distance(object().position(), find("MainBowl").position()) <= 0.8f)
-            landWhisk();
-        if (Kitchen::BitterMixingBowl) clampPosition(object(), -0.82f, 0.64f, -1.67f, -1.24f);
-    }
+    if (step >= 1 && step <= 6) hideHint(step);
+    if (name == "Bitter" && Kitchen::BitterMixingBowl)
+        clampPosition(object(), -0.82f, 0.64f, -1.67f, -1.24f);
     if (Kitchen::DragCount > 9) hideHint(Kitchen::DragCount);
-    if (Kitchen::SpoonUse &&
-        cc::distance(object().position(), find("BakingPowder Bowl").position()) <= 0.5f)
-        collectBakingPowder();
-    if (name == "MainBowl" && cc::distance(object().position(), MainBowlPos) <= 0.5f)
-        setBowlAside();
-    if (name == "MainBowl2") {
-        sprite(find("MainBowl2 Ind")).setEnabled(false);
-        if (cc::distance(object().position(), MainBowlPos2) <= 0.5f) putBowlInFridge();
-    }
+    if (name == "MainBowl2") sprite(find("MainBowl2 Ind")).setEnabled(false);
     if (name == "Spatula" && Kitchen::SpatulaMIxing) {
         sprite(object()).sortingOrder = 12;
         clampPosition(object(), -0.614f, 0.791f, -1.808f, -1.206f);
     }
+    takeIfAtPlace();
+}
+
+// At most one of these takes the object, which ends its drag.
+void S1_IngDrag::takeIfAtPlace() {
+    placeOnTable();
+    if (removed()) return;
+    const std::string& name = object().name();
+    const int step = Kitchen::DragCount;
+    if (step >= 1 && step <= 6 && !Kitchen::SpoonUse && reaches(find("MainBowl"), 0.9f))
+        dropIntoBowl(step);
+    else if (name == "Bitter" && !Kitchen::BitterMixingBowl && reaches(find("MainBowl"), 0.8f))
+        landWhisk();
+    else if (Kitchen::SpoonUse && reaches(find("BakingPowder Bowl"), 0.5f))
+        collectBakingPowder();
+    else if (name == "MainBowl" && reaches(MainBowlPos, 0.5f))
+        setBowlAside();
+    else if (name == "MainBowl2" && reaches(MainBowlPos2, 0.5f))
+        putBowlInFridge();
+    else if (lettingGo())
+        // Variants 2 and 3: the bowl's own trigger decides what it takes.
+        if (cc::GameObject* bowl = mixingBowlTarget(); bowl && !isWithin(*bowl, object()))
+            offerTo(*bowl);
+}
+
+cc::GameObject* S1_IngDrag::mixingBowlTarget() const {
+    for (const char* name : {"Bowl2 Inside", "Mixture"})
+        if (cc::GameObject* o = core().graph().find(name); o && o->get<S1_MixtureCollider>())
+            return o;
+    return nullptr;
+}
+
+std::optional<cc::Vec3> S1_IngDrag::placeOf() const {
+    if (std::optional<cc::Vec3> shadow = StageDrag::placeOf()) return shadow;
+    const std::string& name = object().name();
+    const int step = Kitchen::DragCount;
+    auto at = [this](std::string_view o) -> std::optional<cc::Vec3> {
+        if (const cc::GameObject* found = core().graph().find(o)) return found->position();
+        return std::nullopt;
+    };
+    if (name == "MainBowl") return MainBowlPos;
+    if (name == "MainBowl2") return MainBowlPos2;
+    if (Kitchen::SpoonUse) return at("BakingPowder Bowl");
+    if (name == "Bitter") return Kitchen::BitterMixingBowl ? std::nullopt : at("MainBowl");
+    if (name == "Spatula" && Kitchen::SpatulaMIxing) return std::nullopt;
+    if (step >= 1 && step <= 6) return at("MainBowl");
+    if (const cc::GameObject* bowl = mixingBowlTarget()) return middleOf(*bowl);
+    return std::nullopt;
+}
+
+std::vector<cc::Vec3> S1_IngDrag::otherOpenPlaces() const {
+    std::vector<cc::Vec3> places = StageDrag::otherOpenPlaces();
+    // The spoon goes to the baking powder first: the big bowl is not its place yet.
+    if (Kitchen::SpoonUse)
+        if (const cc::GameObject* bowl = core().graph().find("MainBowl"))
+            places.push_back(bowl->position());
+    return places;
 }
 
 void S1_IngDrag::stagePointerUp() {
@@ -196,7 +241,6 @@ void S1_IngDrag::stagePointerUp() {
         object().component<cc::AudioSource>().stop();
         sprite(find("ShadowSpatula")).setEnabled(true);
     }
-    cc::playSound(core(), "Upsound");
 }
 
 void S1_IngDrag::placeOnTable() {
@@ -262,6 +306,9 @@ void S1_IngDrag::collectBakingPowder() {
     spoon.play("SpoonAnim1");
     spoon.setEnabled(true);
     find(cc::numbered("IngInd", d)).component<cc::Animator>().play("Ind2Anim2");
+    // The spoon comes back onto this bowl after a miss, at the bowl's order: the
+    // bowl, done with, must not take the presses meant for the spoon.
+    if (auto* box = find("BakingPowder Bowl").get<cc::BoxCollider2D>()) box->setEnabled(false);
     controller(engine()).BakingPowderCollect();
     removeSelfAndCollider();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "frame/StageDrag.hpp"
 
@@ -25,8 +27,13 @@ protected:
     void stagePointerDown() override;
     void stagePointerDrag() override;
     void stagePointerUp() override;
+    void takeIfAtPlace() override;
+    [[nodiscard]] std::optional<cc::Vec3> placeOf() const override;
+    [[nodiscard]] std::vector<cc::Vec3> otherOpenPlaces() const override;
 
 private:
+    // The bowl of variants 2 and 3, whose trigger takes the ingredients.
+    [[nodiscard]] cc::GameObject* mixingBowlTarget() const;
     void placeOnTable();
     void dropIntoBowl(int step);
     void landWhisk();

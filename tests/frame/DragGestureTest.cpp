@@ -99,6 +99,8 @@ protected:
         engine.graph().create("Fake Stage").add<FakeStage>();
         sound("DragSound1");
         sound("DropSound2");
+        sound("Upsound");
+        sound("TryAgain");
         engine.graph().create("sparkle").add<cc::ParticleEffect>();
         for (int n = 1; n <= 12; ++n) {
             cc::GameObject& shadow = engine.graph().create(cc::numbered("PieceShadow", n));

@@ -107,6 +107,7 @@ const fs::path kBuilt = CC_SOUNDS_DIR;
 TEST(GeneratedSounds, EveryClipTheScenesNameIsAnAudibleStereoWav) {
     auto names = effectNames();
     names.push_back("click");
+    names.push_back("try-again");
     names.push_back("music");
     for (const std::string& name : names) expectValidAndAudible(kBuilt, name);
 }
@@ -118,6 +119,9 @@ TEST(GeneratedSounds, EffectsPeakAtOneLevelAndTheMusicSitsWellUnderThem) {
     }
     // The click is heard at every press: softer than everything else.
     EXPECT_NEAR(peakDb(load(kBuilt, "click")), -12.0, 0.1);
+    // A missed drop is answered softly, and not as a plain let-go (drop4) is.
+    EXPECT_NEAR(peakDb(load(kBuilt, "try-again")), -9.0, 0.1);
+    EXPECT_LT(similarity(load(kBuilt, "try-again"), load(kBuilt, "drop4")), 0.5);
 }
 
 // Played as the scenes play it, the music sits about 10 dB under the typical
@@ -160,6 +164,7 @@ TEST(GeneratedSounds, SoxReadsEveryFile) {
     if (std::system("command -v sox >/dev/null 2>&1") != 0) GTEST_SKIP() << "sox is not installed";
     auto names = effectNames();
     names.push_back("click");
+    names.push_back("try-again");
     names.push_back("music");
     for (const std::string& name : names) {
         const std::string cmd =

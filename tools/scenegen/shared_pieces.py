@@ -99,6 +99,7 @@ STAGE_SOUNDS = [
     ("DropSound2", "drop2"),
     ("DropSound3", "drop3"),
     ("Upsound", "drop4"),
+    ("TryAgain", "try-again"),
     ("YourRBest", "you-are-the-best"),
     ("TaskSound", "task-done"),
 ]

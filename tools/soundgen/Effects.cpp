@@ -185,6 +185,14 @@ Signal taskDone() {
     return out;
 }
 
+Signal tryAgain() {
+    Signal out;
+    mixInto(out, note(timbres::marimba(), midiToHz(67), 0.22), 0);
+    mixInto(out, note(timbres::marimba(), midiToHz(64), 0.35), 0.18, 0.85f);
+    lowPass(out, 2500);
+    return out;
+}
+
 Signal sparkle() {
     // Tiny high pings, falling like the sparkle stars.
     const double pentatonic[] = {96, 93, 91, 88, 86, 84, 81, 79};

@@ -20,6 +20,9 @@ namespace soundgen::effects {
 [[nodiscard]] Signal taskDone();
 [[nodiscard]] Signal sparkle();
 [[nodiscard]] Signal tapToContinue();
+// A drop short of its place: two soft wooden notes falling, "uh-oh", kind
+// rather than wrong.
+[[nodiscard]] Signal tryAgain();
 // The soft click of a button press: a short wooden tick, no tone to tire of.
 [[nodiscard]] Signal click();
 

@@ -1,7 +1,7 @@
 // Makes the game's sounds: cc_soundgen OUTPUT_DIR [--espeak PATH] [--sox PATH]
 // Effects peak at -3 dBFS (the button click, which is heard at every press,
-// at -12); the music as the scenes play it sits about 10 dB under them. With both speech
-// tools the cheers speak; without them they are chimes.
+// at -12, the answer to a missed drop at -9); the music as the scenes play it sits about 10 dB
+// under them. With both speech tools the cheers speak; without them they are chimes.
 
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +21,8 @@ using namespace soundgen;
 
 constexpr double kEffectPeakDb = -3;
 constexpr double kClickPeakDb = -12;
+// A miss is answered, not scolded: under the effects, over the click.
+constexpr double kTryAgainPeakDb = -9;
 
 struct Job {
     std::string name;
@@ -42,6 +44,7 @@ std::vector<Job> effectJobs(const SpeechTools& tools) {
         {"sparkle", effects::sparkle},
         {"tap-to-continue", effects::tapToContinue},
         {"click", effects::click, kClickPeakDb},
+        {"try-again", effects::tryAgain, kTryAgainPeakDb},
         {"you-are-the-best", [&tools] { return cheers::youAreTheBest(tools); }},
     };
     for (int i = 1; i <= 4; ++i)

@@ -46,7 +46,7 @@ public:
             {"name": "DoorOven Close"}]})");
         for (const char* s :
              {"Doors Btn Sound", "DragSound1", "DropSound1", "DropSound2", "DropSound3",
-              "DropSound4", "Upsound", "Oven", "YourRBest", "TaskSound"})
+              "DropSound4", "Upsound", "TryAgain", "Oven", "YourRBest", "TaskSound"})
             sound(s);
         for (int n = 1; n <= 12; ++n) sound(cc::numbered("Cheer", n));
         for (const char* p : {"show1", "Show2", "Show3", "show4", "Show5", "endtask"})

@@ -32,7 +32,7 @@ struct Reach {
 class WindowReach : public DecorDrag, public testing::WithParamInterface<Reach> {};
 
 // A window is placed the moment it is held within 0.5 of its place, in three
-// dimensions; one let go farther away goes back where it was offered.
+// dimensions; one let go a little farther away is placed as it is let go.
 TEST_P(WindowReach, PlacedWhileHeldOrSentBack) {
     firstWindow();
     const cc::Vec3 start = where("Window1");
@@ -45,20 +45,15 @@ TEST_P(WindowReach, PlacedWhileHeldOrSentBack) {
     EXPECT_EQ(at("Window1").get<game::S4_DecorDrag>() == nullptr, GetParam().placed);
     EXPECT_EQ(plays("DropSound3"), GetParam().placed ? 2 : 1);  // one came with the unlock
     release();
+    EXPECT_EQ(plays("DropSound3"), 2) << "let go: placed";
+    EXPECT_EQ(plays("TryAgain"), 0);
     seconds(0.6);
-    if (GetParam().placed) {
-        expectAt("Window1", place.position());
-        EXPECT_EQ(at("Window1").localScale().x, 2);
-        EXPECT_EQ(order("Window1"), 5);
-        EXPECT_EQ(at("Window1").parent(), nullptr) << "taken out of its parent";
-        EXPECT_TRUE(draggable("Window2")) << "the next window is offered";
-    } else {
-        expectAt("Window1", start);
-        EXPECT_EQ(order("Window1"), 0);
-        EXPECT_FALSE(shown("WindowShadow1"));
-        EXPECT_EQ(hand(), "S4 Hand Anim2");
-        EXPECT_TRUE(draggable("Window1"));
-    }
+    expectAt("Window1", place.position());
+    EXPECT_EQ(at("Window1").localScale().x, 2);
+    EXPECT_EQ(order("Window1"), 5);
+    EXPECT_EQ(at("Window1").parent(), nullptr) << "taken out of its parent";
+    EXPECT_TRUE(draggable("Window2")) << "the next window is offered";
+    EXPECT_NE(where("Window1").x, start.x);
 }
 
 INSTANTIATE_TEST_SUITE_P(Decor, WindowReach,
@@ -85,7 +80,7 @@ TEST_F(DecorDrag, TheIcingTubeIsPlacedFromItsWiderReach) {
 TEST_F(DecorDrag, TheIcingTubeLetGoFarAwayGoesHomeAndPointsAgain) {
     answered();
     at("IcerTube").component<cc::SpriteRenderer>().sortingOrder = 6;
-    carry("IcerTube", {0, 0, 0});
+    carry("IcerTube", {3, 3, 0});
     EXPECT_EQ(hand(), "S4 Hand Anim");
     release();
     seconds(0.45);
@@ -100,15 +95,20 @@ TEST_F(DecorDrag, TheIcingTubeLetGoFarAwayGoesHomeAndPointsAgain) {
 // the object flies home; a placement sends nothing home.
 TEST_F(DecorDrag, PickUpsAndReleasesAwayFromTheTargetAreHeard) {
     answered();
-    carry("IcerTube", {0, 0, 0});
+    carry("IcerTube", {3, 3, 0});
     release();
     EXPECT_EQ(plays("DragSound1"), 1);
-    EXPECT_EQ(plays("Upsound"), 1);
+    EXPECT_EQ(plays("TryAgain"), 1) << "a miss";
+    seconds(0.5);
+    carry("IcerTube", kTube + cc::Vec3{0.2f, 0, 0});
+    release();
+    EXPECT_EQ(plays("DragSound1"), 2);
+    EXPECT_EQ(plays("Upsound"), 1) << "only touched where it lies";
     seconds(0.5);
     carry("IcerTube", kTubeTarget);
     release();
-    EXPECT_EQ(plays("DragSound1"), 2);
-    EXPECT_EQ(plays("Upsound"), 1) << "placed, not sent home";
+    EXPECT_EQ(plays("DragSound1"), 3);
+    EXPECT_EQ(plays("Upsound") + plays("TryAgain"), 2) << "placed, not sent home";
     EXPECT_EQ(engine.log().errorCount(), 0u);
 }
 
@@ -224,7 +224,7 @@ TEST_F(DecorDrag, ADecorationLetGoElsewhereGoesBackToItsSize) {
     S4_DecorSceen::HandIndCount = 3;
     controller().DecorsDragAdd();
     const cc::Vec3 start = where("Sweet1");
-    carry("Sweet1", {0, -1, 0});
+    carry("Sweet1", {-6, 3, 0});
     seconds(0.4);
     EXPECT_NEAR(at("Sweet1").localScale().x, 1.25f, 1e-4f);
     release();

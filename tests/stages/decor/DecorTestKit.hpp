@@ -49,7 +49,7 @@ public:
             {"name": "S4 Hand Anim6"}, {"name": "S4 Hand Anim7"}]})");
         controllerOf("plays", R"({"defaultState": "Play", "states": [{"name": "Play"}]})");
         for (const char* s : {"Doors Btn Sound", "DragSound1", "DropSound2", "DropSound3",
-                              "Upsound", "YourRBest", "TaskSound"})
+                              "Upsound", "TryAgain", "YourRBest", "TaskSound"})
             sound(s);
         for (int n = 1; n <= 12; ++n) sound(cc::numbered("Cheer", n));
         for (const char* p : {"Show1", "Show2", "endtask", "task"})

@@ -34,8 +34,9 @@ struct Reach {
     int bladeCount;
 };
 
-// The target is put right under the object, at the radius in depth: the
-// distance is taken in three dimensions and the object lies at depth 0.
+// The target is put right under the object, at the radius in depth: while
+// carried the distance is taken in three dimensions and the object lies at
+// depth 0; let go there, the drop is well within a child's reach.
 TEST_F(HouseDrag, EveryTargetTakesItsObjectAtTheRadiusAndNotBeyond) {
     const std::vector<Reach> cases = {
         {"Obj1", "ShadowObj1", 0.5f, 1},        {"Board", "BoardShadow", 0.5f, 1},
@@ -47,13 +48,16 @@ TEST_F(HouseDrag, EveryTargetTakesItsObjectAtTheRadiusAndNotBeyond) {
         for (const float beyond : {1e-3f, 0.0f}) {
             unlock(c.object);
             S3_MakingHouse::IcingBladeCount = c.bladeCount;
-            carry(c.object, {1, -4.5f, 0});
+            // Carried well away from where it lay: a let-go there is a drop, not a touch.
+            carry(c.object, at(c.object).position() + cc::Vec3{-2, -1, 0});
             const cc::Vec3 p = at(c.object).position();
             at(c.target).setPosition({p.x, p.y, c.radius + beyond});
             frames(1);
             EXPECT_EQ(draggable(c.object), beyond > 0)
                 << c.object << " to " << c.target << " +" << beyond;
             release();
+            EXPECT_FALSE(draggable(c.object))
+                << c.object << " let go over " << c.target << ": within a child's reach";
             frames(40);
         }
     }

@@ -50,7 +50,7 @@ public:
             {"name": "Icing Blade Anim2"}, {"name": "IcerTubeAnim1"}, {"name": "IcerTubeAnim2"}]})");
 
         for (const char* s : {"Doors Btn Sound", "DragSound1", "DropSound1", "DropSound2",
-                              "DropSound3", "DropSound4", "Upsound"})
+                              "DropSound3", "DropSound4", "Upsound", "TryAgain"})
             sound(s);
         for (int n = 1; n <= 12; ++n) sound(cc::numbered("Cheer", n));
         for (const char* p : {"Show1", "Show2", "Show3", "Show5"})

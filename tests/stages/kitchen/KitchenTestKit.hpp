@@ -38,8 +38,9 @@ public:
         controllerOf("states", R"({"defaultState": "Idle", "parameters": {"MixingBool": false},
             "states": [{"name": "Idle"}, {"name": "SpoonAnim1"}, {"name": "SpoonAnim2"},
                        {"name": "Ind2Anim2"}, {"name": "Egg2"}]})");
-        for (const char* s : {"Doors Btn Sound", "DragSound1", "DragSound2", "DropSound1",
-                              "DropSound2", "DropSound3", "Upsound", "YourRBest", "TaskSound"})
+        for (const char* s :
+             {"Doors Btn Sound", "DragSound1", "DragSound2", "DropSound1", "DropSound2",
+              "DropSound3", "Upsound", "TryAgain", "YourRBest", "TaskSound"})
             sound(s);
         for (int n = 1; n <= 12; ++n) sound(cc::numbered("Cheer", n));
         for (const char* p : {"show1", "Show2", "Show3"})
