@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/Drag1.hpp"
+#include "frame/IdleHint.hpp"
 #include "frame/StageDrag.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -51,7 +52,8 @@ public:
     static void reflect(cc::Reflect<FakeStageDrag>& r) { reflectStageDrag(r); }
 
 protected:
-    void stagePointerDrag() override {
+    void stagePointerDrag() override { takeIfAtPlace(); }
+    void takeIfAtPlace() override {
         if (auto turn = placeOnShadow()) {
             const std::string name = object().name();
             cc::Engine& e = engine();
@@ -300,6 +302,86 @@ TEST_F(DragGesture, WithoutThePickUpSoundThePressStopsWhereTheRowSays) {
         o.destroy();
         engine.step();
     }
+}
+
+// Let go of, a piece is taken anywhere a small hand aims at its shadow, but
+// not where it was only touched, nor on another open place, nor out of reach.
+// Piece2 lies at (0, 2); its shadow is at (-4, -3), Piece3's at (-3, -3).
+TEST_F(DragGesture, ALetGoIsTakenWithinAChildsReachOfThePlace) {
+    struct Case {
+        const char* what;
+        cc::Vec3 start;
+        cc::Vec3 letGo;
+        bool piece3Open;
+        bool taken;
+        const char* heard;  // when not taken
+    } cases[] = {
+        {"well within reach", {0, 2, 0}, {-4 + 2.2f, -3 + 1.5f, 0}, false, true, ""},
+        {"just out of reach", {0, 2, 0}, {-4 + 2.5f, -3 + 1.8f, 0}, false, false, "TryAgain"},
+        {"on the next open place", {0, 2, 0}, {-3 + 0.1f, -3, 0}, true, false, "TryAgain"},
+        {"between the two, nearer its own", {0, 2, 0}, {-4 + 0.45f, -3 + 0.26f, 0}, true, true, ""},
+        {"on the next place, filled", {0, 2, 0}, {-3 + 0.1f, -3, 0}, false, true, ""},
+        {"only touched beside it", {-4 + 1.5f, -3, 0}, {-4 + 1.0f, -3, 0}, false, false, "Upsound"},
+    };
+    stageScene();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeStage::PieceCount = 0;
+        cc::GameObject& piece = draggable("Piece2", c.start);
+        piece.add<FakeStageDrag>();
+        cc::GameObject* next = nullptr;
+        if (c.piece3Open) {
+            next = &draggable("Piece3", {6, 2, 0});
+            next->add<FakeStageDrag>();
+        }
+        const int tries = plays("TryAgain"), touches = plays("Upsound");
+        press(c.start);
+        moveTo(c.letGo);
+        EXPECT_EQ(FakeStage::PieceCount, 0) << "not while carried";
+        release();
+        EXPECT_EQ(FakeStage::PieceCount, c.taken ? 1 : 0);
+        EXPECT_EQ(piece.get<FakeStageDrag>() == nullptr, c.taken);
+        EXPECT_EQ(plays("TryAgain") - tries, std::string(c.heard) == "TryAgain" ? 1 : 0);
+        EXPECT_EQ(plays("Upsound") - touches, std::string(c.heard) == "Upsound" ? 1 : 0);
+        frames(40);
+        if (c.taken) expectNear(piece.position(), engine.find("PieceShadow2").position());
+        piece.destroy();
+        if (next) next->destroy();
+        engine.step();
+    }
+}
+
+// A miss brings the hand back at once, when the piece is home: from it to its
+// shadow, which shows; the next press takes them away.
+TEST_F(DragGesture, AMissShowsTheHandFromThePieceToItsPlace) {
+    stageScene();
+    cc::GameObject& hand = engine.graph().create("Hand");
+    hand.add<cc::SpriteRenderer>().sprite.name = "hand";
+    auto& hint = hand.add<game::IdleHint>();
+    hint.firstDelay = hint.delay = 600;
+    cc::GameObject& piece = draggable("Piece2", {0, 2, 0});
+    piece.add<FakeStageDrag>();
+    press({0, 2, 0});
+    moveTo({4, 0, 0});
+    release();
+    EXPECT_EQ(hint.shownOn(), nullptr) << "not while it flies home";
+    seconds(0.7);
+    EXPECT_EQ(hint.shownOn(), &piece);
+    EXPECT_TRUE(hand.component<cc::SpriteRenderer>().enabled());
+    EXPECT_TRUE(shadowShown(2)) << "its place shows with the hand";
+    // This stage's release leaves the piece where it was let go.
+    press(piece.position());
+    frames(1);
+    EXPECT_EQ(hint.shownOn(), nullptr);
+    EXPECT_TRUE(shadowShown(2)) << "carried, it shows its shadow itself";
+    moveTo({5, 1, 0});
+    release();
+    seconds(0.7);
+    EXPECT_EQ(hint.shownOn(), &piece);
+    press({-6, 4, 0});  // elsewhere
+    frames(1);
+    EXPECT_EQ(hint.shownOn(), nullptr);
+    EXPECT_FALSE(shadowShown(2)) << "the hand's shadow goes with the hand";
 }
 
 }  // namespace

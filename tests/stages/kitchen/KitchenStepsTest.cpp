@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/physics/BoxCollider2D.hpp"
 #include "tests/stages/kitchen/KitchenTestKit.hpp"
 
 namespace {
@@ -87,6 +88,34 @@ TEST_F(KitchenSteps, TheSpoonIsUnlockedTwiceFirstForThePowderThenForTheBowl) {
     seconds(3.5);
     EXPECT_EQ(_1KitchenSceen::DragCount, 3);
     EXPECT_EQ(engine.log().count("IN"), 4u);
+}
+
+// Dipped, the spoon lies on the powder bowl; missed the big bowl, it flies
+// back there. The powder bowl, done with, must not take the presses meant for
+// the spoon, or the child could never pick it up again.
+TEST_F(KitchenSteps, AfterAMissTheDippedSpoonIsStillTheOneUnderTheFinger) {
+    _1KitchenSceen& k = spoonSteps();
+    cc::GameObject& powder = engine.find("BakingPowder Bowl");
+    powder.add<cc::BoxCollider2D>().size = {3, 3};
+    powder.component<cc::SpriteRenderer>().sortingOrder = 8;  // drawn over the spoon
+    k.Cooking1 = true;
+    k.AddMainDrag();
+    carry("flour", engine.find("MainBowl").position());
+    seconds(4);
+    ASSERT_TRUE(draggable("spoon"));
+    carry("spoon", powder.position());
+    seconds(1.6);
+    ASSERT_TRUE(draggable("spoon"));
+    cc::GameObject& spoon = engine.find("spoon");
+    spoon.setPosition(powder.position());  // the dip's clip leaves it there in the game
+
+    carry("spoon", {-6, 3, 0});  // far from the bowl
+    seconds(0.6);
+    EXPECT_EQ(plays("TryAgain"), 1);
+    EXPECT_EQ(engine.pointer().world().objectAt(spoon.position()), &spoon);
+    carry("spoon", engine.find("MainBowl").position());
+    seconds(0.5);
+    EXPECT_TRUE(logged("IN Bowl of 2"));
 }
 
 TEST_F(KitchenSteps, EggCountIsResetByTheBowlNotByTheController) {
