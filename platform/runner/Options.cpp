@@ -22,6 +22,24 @@ int fpsOption(const std::string& text) {
     return *n;
 }
 
+double childAimOption(const std::string& text) {
+    const std::optional<double> v = parseDecimal(text);
+    if (!v || *v <= 0 || *v > 30)
+        throw OptionsError("--child-aim wants millimetres above 0 and at most 30, got \"" + text +
+                           "\"");
+    return *v;
+}
+
+std::uint32_t seedOption(const std::string& text) {
+    const bool digits = !text.empty() && text.size() <= 10 &&
+                        text.find_first_not_of("0123456789") == std::string::npos;
+    const unsigned long long v = digits ? std::stoull(text) : 0;
+    if (!digits || v > 4294967295ULL)
+        throw OptionsError("--seed wants a whole number from 0 to 4294967295, got \"" + text +
+                           "\"");
+    return static_cast<std::uint32_t>(v);
+}
+
 std::string sceneOption(const std::string& text) {
     const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
     if (digits && !parseCount(text)) throw OptionsError("--scene: no build index can be " + text);
@@ -66,6 +84,10 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.seconds = secondsOption(value());
         } else if (a == "--fps") {
             o.fps = fpsOption(value());
+        } else if (a == "--child-aim") {
+            o.childAim = childAimOption(value());
+        } else if (a == "--seed") {
+            o.seed = seedOption(value());
         } else if (a == "--data") {
             o.dataDir = value();
         } else if (a == "--window") {
@@ -85,6 +107,7 @@ Options parseOptions(const std::vector<std::string>& args) {
     }
     if (o.printInput && (!o.script || o.headless))
         throw OptionsError("--print-input needs a --script and a window");
+    if (o.childAim && !o.script) throw OptionsError("--child-aim needs a --script to play");
     return o;
 }
 
@@ -126,6 +149,13 @@ std::string usage() {
   --offline            play as a device without a network does (the loading
                        screen's plain caption, no downloads); otherwise a
                        window asks the system and --headless counts as online
+  --child-aim MM       with --script: play as a young child's hand does, each drag
+                       that an `until` follows let go off its point by a Gaussian
+                       of sigma MM millimetres (on a 6.1-inch phone held sideways;
+                       at most 30), and tried again when the until runs out, up to
+                       4 tries, then once exactly; prints the try that took each
+                       drop ("child: SCRIPT:LINE DRAG: taken on try N")
+  --seed N             the seed of --child-aim's hand (default 1)
   --data DIR           where scenes/ and assets/ are (default: found at run time)
   --version            the version of the game
   --help               this text

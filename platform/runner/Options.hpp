@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -28,7 +29,12 @@ struct Options {
     // Frames a second: headless and scripted frames are exactly 1/fps s of game
     // time; a window holds at most that many.
     int fps = 60;
-    std::string dataDir;  // where scenes/ and assets/ are; empty: found at run time
+    // A young child's hand: the script's drops that an `until` waits on let
+    // go off their point by a Gaussian of this sigma in millimetres, and are
+    // tried again when missed (ScriptPlayer::setChildAim).
+    std::optional<double> childAim;
+    std::uint32_t seed = 1;  // of the child's hand
+    std::string dataDir;     // where scenes/ and assets/ are; empty: found at run time
 };
 
 class OptionsError : public std::runtime_error {

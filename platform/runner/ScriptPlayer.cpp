@@ -5,6 +5,7 @@
 
 #include "platform/app/Input.hpp"
 #include "platform/audio/Audio.hpp"
+#include "platform/core/GameObject.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/render/RenderModel.hpp"
 
@@ -72,7 +73,70 @@ bool ScriptPlayer::matchUntil(const std::string& line) {
     return true;
 }
 
+bool ScriptPlayer::aimed(std::size_t index) const {
+    using K = ScriptCommand::Kind;
+    return m_hand && m_commands[index].kind == K::Drag && index + 1 < m_commands.size() &&
+           m_commands[index + 1].kind == K::Until;
+}
+
+// The press stays on A, resolved anew each try; the release misses B by the
+// hand's Gaussian, except on the exact drag after the noisy tries.
+void ScriptPlayer::beginAimedDrag(const ScriptCommand& drag) {
+    if (m_try == 0) {
+        m_try = 1;
+        m_drops.push_back({drag.line, drag.text, 0});
+    }
+    m_pressedAim = {};
+    if (!drag.a.objectName.empty()) m_pressedAim = m_engine.graph().find(drag.a.objectName)->id();
+    if (m_try > AimedDrop::kNoisyTries) return;
+    const Vec2 miss = m_hand->miss();
+    const Vec2 origin = m_engine.render().worldToScreen({0, 0, 0});
+    const Vec2 moved = m_engine.render().worldToScreen({miss.x, miss.y, 0});
+    m_to += moved - origin;
+}
+
+// Back to the drag whose until ran out; false when its tries are spent.
+bool ScriptPlayer::retryAimedDrag() {
+    if (m_try == 0 || m_try >= AimedDrop::kExactOnly) return false;
+    ++m_try;
+    --m_index;
+    m_begun = false;
+    m_frame = 0;
+    m_elapsed = 0;
+    return true;
+}
+
+// An item that cannot be picked up where it lies (under another object's
+// collider) fails the run, not only the drop.
+void ScriptPlayer::checkPress(const ScriptCommand& drag) {
+    if (!m_pressedAim.valid()) return;
+    const GameObject* pressed = m_engine.pointer().world().pressedObject();
+    for (const GameObject* o = pressed; o; o = o->parent())
+        if (o->id() == m_pressedAim) return;
+    fail("the press on " + drag.a.objectName + " went to " +
+         (pressed ? pressed->name() : std::string("nothing in the world")));
+}
+
+std::string ScriptPlayer::describe(const AimedDrop& drop) const {
+    std::string what =
+        "child: " + m_name + ":" + std::to_string(drop.line) + " " + drop.drag + ": ";
+    if (drop.tries == 0) return what + "not taken";
+    if (drop.tries == AimedDrop::kExactOnly)
+        return what + "taken only by the exact drag after " +
+               std::to_string(AimedDrop::kNoisyTries) + " tries";
+    return what + "taken on try " + std::to_string(drop.tries);
+}
+
+void ScriptPlayer::printAimedDrops(std::ostream& out) const {
+    if (!m_hand) return;
+    for (const AimedDrop& drop : m_drops) out << describe(drop) << '\n';
+}
+
 void ScriptPlayer::next() {
+    if (current().kind == ScriptCommand::Kind::Until && m_try > 0) {
+        m_drops.back().tries = m_try;
+        m_try = 0;
+    }
     ++m_index;
     m_begun = false;
     m_frame = 0;
@@ -124,6 +188,7 @@ bool ScriptPlayer::begin() {
             case K::Drag:
                 m_from = resolve(c.a);
                 m_to = resolve(c.b);
+                if (aimed(m_index)) beginAimedDrag(c);
                 m_frames = 2 + std::max(1, framesFor(c.seconds));
                 break;
             case K::Scrub: {
@@ -245,11 +310,15 @@ void ScriptPlayer::frameInput() {
 void ScriptPlayer::afterFrame() {
     if (!m_failure.empty() || m_index >= m_commands.size() || !m_begun) return;
     const ScriptCommand& c = current();
+    if (c.kind == ScriptCommand::Kind::Drag && m_frame == 0 && m_try > 0) {
+        checkPress(c);
+        if (!m_failure.empty()) return;
+    }
     advanceFrame();
     if (c.kind == ScriptCommand::Kind::Until) {
         if (matchUntil(c.argument)) {
             next();
-        } else if (m_frame >= m_frames) {
+        } else if (m_frame >= m_frames && !retryAimedDrag()) {
             fail("until \"" + c.argument + "\": not logged within " +
                  std::to_string(c.seconds).substr(0, 5) + " s");
         }

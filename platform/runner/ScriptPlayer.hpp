@@ -1,19 +1,35 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/core/Ids.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/runner/ChildHand.hpp"
 #include "platform/runner/Script.hpp"
 #include "platform/runner/ScriptInput.hpp"
 
 namespace cc {
 
 class Engine;
+
+// A drop of a script played with a child's hand: a `drag` that an `until`
+// follows, the line that until waits for being the drop's taking.
+struct AimedDrop {
+    static constexpr int kNoisyTries = 4;
+    static constexpr int kExactOnly = kNoisyTries + 1;  // taken only by the exact drag after them
+
+    int line = 0;
+    std::string drag;  // the command as written
+    int tries = 0;     // the try that took it, 1..kExactOnly; 0: not taken
+};
 
 // Plays a runner script against an engine, one frame at a time: before each
 // frame it feeds the frame's input, after it checks what the frame logged.
@@ -29,6 +45,20 @@ public:
     void setScreenshot(Screenshot screenshot) { m_screenshot = std::move(screenshot); }
     // The engine's input unless set.
     void setInput(std::unique_ptr<ScriptInput> input) { m_input = std::move(input); }
+    // Plays the drops as a young child does: each drag that an `until`
+    // follows lets go off its point (the press stays on it) and is tried
+    // again while the until runs out, up to AimedDrop::kNoisyTries times,
+    // then once exactly; every other command stays exact. A try whose press
+    // another object takes fails the run.
+    void setChildAim(double sigmaMillimetres, std::uint32_t seed) {
+        m_hand.emplace(sigmaMillimetres, seed);
+    }
+    // With a child's aim: the aimed drops played so far, in order.
+    [[nodiscard]] const std::vector<AimedDrop>& aimedDrops() const { return m_drops; }
+    // `child: SCRIPT:LINE DRAG: taken on try N`
+    [[nodiscard]] std::string describe(const AimedDrop& drop) const;
+    // A line each, at the end of a run with a child's aim; nothing without.
+    void printAimedDrops(std::ostream& out) const;
 
     // Feeds the input of the next frame. False when there is nothing more to
     // run (the script ended or failed).
@@ -54,6 +84,10 @@ private:
     bool matchUntil(const std::string& line);
     void fail(const std::string& what);
     Vec2 resolve(const ScriptTarget& target);
+    [[nodiscard]] bool aimed(std::size_t index) const;
+    void beginAimedDrag(const ScriptCommand& drag);
+    bool retryAimedDrag();
+    void checkPress(const ScriptCommand& drag);
     [[nodiscard]] int framesFor(double seconds) const;
     void advanceFrame();
 
@@ -74,6 +108,10 @@ private:
     std::size_t m_logStart = 0;   // expect looks at lines since the script began
     std::size_t m_untilFrom = 0;  // until looks at lines after the one the last until matched
     std::string m_failure;
+    std::optional<ChildHand> m_hand;
+    std::vector<AimedDrop> m_drops;
+    int m_try = 0;          // of the aimed drag being played or waited on; 0: none
+    ObjectId m_pressedAim;  // what an aimed drag's press must go to
 };
 
 }  // namespace cc

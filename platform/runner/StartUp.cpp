@@ -67,6 +67,7 @@ std::optional<int> startUp(Engine& engine, const Options& options,
         try {
             player = std::make_unique<ScriptPlayer>(engine, loadScript(*options.script),
                                                     *options.script, options.fps);
+            if (options.childAim) player->setChildAim(*options.childAim, options.seed);
         } catch (const ScriptError& e) {
             std::cerr << e.what() << '\n';
             return 1;

@@ -31,6 +31,7 @@ void showGoodbye() {
 void reportScript(GameRun& run) {
     const ScriptPlayer* player = run.script();
     if (!player) return;
+    player->printAimedDrops(std::cout);
     if (player->failed())
         std::cerr << player->failure() << '\n';
     else if (player->finished() || run.engine().app().quitRequested())

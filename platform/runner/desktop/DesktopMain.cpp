@@ -28,6 +28,7 @@ std::string executableDirectory() {
 int exitStatus(GameRun& run, LoopEnd end) {
     const Options& options = run.options();
     const ScriptPlayer* player = run.script();
+    if (player) player->printAimedDrops(std::cout);
     if (run.engine().log().copyFailed()) return 1;
     if (!player) return 0;
     if (player->failed()) {
