@@ -11,7 +11,7 @@ float across(cc::Vec3 a, cc::Vec3 b) {
 
 bool takenOnLetGo(const LetGo& drop) {
     const float toPlace = across(drop.at, drop.place);
-    if (toPlace > kChildReach || across(drop.at, drop.from) < kCarriedAway) return false;
+    if (toPlace > kChildReach || drop.carried < kCarriedAway) return false;
     for (const cc::Vec3& other : drop.otherPlaces) {
         const float toOther = across(drop.at, other);
         if (toOther <= kOnAnotherPlace && toOther < toPlace) return false;

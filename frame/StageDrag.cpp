@@ -1,5 +1,6 @@
 #include "frame/StageDrag.hpp"
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -37,12 +38,16 @@ void StageDrag::start() {
 }
 
 void StageDrag::onActionDown() {
+    m_carried = 0;
     pickUpPrelude();
     liftPiece();
     stagePointerDown();
 }
 
 void StageDrag::onActionMove() {
+    const cc::Vec3 at = object().position();
+    m_carried =
+        std::max(m_carried, cc::distance({at.x, at.y, 0}, {StartPosition.x, StartPosition.y, 0}));
     stagePointerDrag();
 }
 
@@ -69,10 +74,7 @@ bool StageDrag::takeOnLetGo() {
 
 void StageDrag::answerMiss() {
     const std::optional<cc::Vec3> place = placeOf();
-    const cc::Vec3 at = object().position();
-    const bool carried =
-        cc::distance({at.x, at.y, 0}, {StartPosition.x, StartPosition.y, 0}) >= kCarriedAway;
-    if (!place || !carried) {
+    if (!place || m_carried < kCarriedAway) {
         cc::playSound(core(), "Upsound");
         return;
     }
@@ -103,7 +105,10 @@ void StageDrag::addOpenPlaces(std::vector<cc::Vec3>& places, std::string_view it
         const auto* drag = item->get<StageDrag>();
         const auto* box = item->get<cc::Collider>();
         if (!drag || !drag->isActiveAndEnabled() || !box || !box->enabled()) continue;
-        if (const cc::GameObject* place = core().graph().find(cc::numbered(placeStem, n)))
+        // A place the child cannot see is no place to be told "not there" about.
+        const cc::GameObject* place = core().graph().find(cc::numbered(placeStem, n));
+        const auto* picture = place ? place->get<cc::SpriteRenderer>() : nullptr;
+        if (picture && picture->enabled() && picture->color.a > 0 && place->activeInHierarchy())
             places.push_back(place->position());
     }
 }
@@ -119,7 +124,7 @@ std::optional<cc::Vec3> StageDrag::middleOf(const cc::GameObject& target) {
 bool StageDrag::reaches(cc::Vec3 place, float onPlace) const {
     const cc::Vec3 at = object().position();
     if (!m_lettingGo) return cc::distance(at, place) <= onPlace;
-    return takenOnLetGo(LetGo{at, StartPosition, place, otherOpenPlaces()});
+    return takenOnLetGo(LetGo{at, place, m_carried, otherOpenPlaces()});
 }
 
 bool StageDrag::reaches(const cc::GameObject& place, float onPlace) const {
@@ -137,8 +142,7 @@ void StageDrag::offerTo(cc::GameObject& target) {
     const auto* trigger = target.get<cc::Collider>();
     const std::optional<cc::Vec3> middle =
         trigger && trigger->enabled() ? middleOf(target) : std::nullopt;
-    if (!middle ||
-        !takenOnLetGo(LetGo{object().position(), StartPosition, *middle, otherOpenPlaces()}))
+    if (!middle || !takenOnLetGo(LetGo{object().position(), *middle, m_carried, otherOpenPlaces()}))
         return;
     // By index: a trigger's work may add components to its object.
     for (std::size_t i = 0; i < target.components().size() && !removed(); ++i) {

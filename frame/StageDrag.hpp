@@ -62,8 +62,8 @@ protected:
     // Where the object goes now, in the world; nothing for a tool worked where
     // it lies. By default a numbered piece's shadow.
     [[nodiscard]] virtual std::optional<cc::Vec3> placeOf() const;
-    // The places of the other items a child can carry now; by default the
-    // shadows of the row's pieces still to be placed.
+    // The places, shown now, of the other items a child can carry now; by
+    // default the shadows of the row's pieces still to be placed.
     [[nodiscard]] virtual std::vector<cc::Vec3> otherOpenPlaces() const;
 
     // Whether the object is taken at a place in the world: while it is carried,
@@ -79,8 +79,8 @@ protected:
     // A check that took a step and keeps the drag for the next one: a let-go
     // that did so is no miss.
     void tookAStep() { m_tookAStep = true; }
-    // Adds the places placeStem + n of the items itemStem + n (first to last),
-    // other than this object, that a child can pick up now.
+    // Adds the places placeStem + n, where they show, of the items itemStem + n
+    // (first to last), other than this object, that a child can pick up now.
     void addOpenPlaces(std::vector<cc::Vec3>& places, std::string_view itemStem,
                        std::string_view placeStem, int first, int last) const;
     // Where an object's collider has its middle: a trigger target's place.
@@ -105,6 +105,8 @@ private:
     StageDragRules m_rules;
     bool m_lettingGo = false;
     bool m_tookAStep = false;
+    // How far from StartPosition the object has been carried since the press.
+    float m_carried = 0;
 };
 
 }  // namespace game

@@ -305,23 +305,27 @@ TEST_F(DragGesture, WithoutThePickUpSoundThePressStopsWhereTheRowSays) {
 }
 
 // Let go of, a piece is taken anywhere a small hand aims at its shadow, but
-// not where it was only touched, nor on another open place, nor out of reach.
-// Piece2 lies at (0, 2); its shadow is at (-4, -3), Piece3's at (-3, -3).
+// not where it was only touched, nor on another open place that shows, nor
+// out of reach. Piece2 lies at (0, 2); its shadow is at (-4, -3), Piece3's at
+// (-3, -3).
 TEST_F(DragGesture, ALetGoIsTakenWithinAChildsReachOfThePlace) {
+    enum Next { None, OpenHidden, OpenShown };
     struct Case {
         const char* what;
         cc::Vec3 start;
         cc::Vec3 letGo;
-        bool piece3Open;
+        Next next;
         bool taken;
         const char* heard;  // when not taken
     } cases[] = {
-        {"well within reach", {0, 2, 0}, {-4 + 2.2f, -3 + 1.5f, 0}, false, true, ""},
-        {"just out of reach", {0, 2, 0}, {-4 + 2.5f, -3 + 1.8f, 0}, false, false, "TryAgain"},
-        {"on the next open place", {0, 2, 0}, {-3 + 0.1f, -3, 0}, true, false, "TryAgain"},
-        {"between the two, nearer its own", {0, 2, 0}, {-4 + 0.45f, -3 + 0.26f, 0}, true, true, ""},
-        {"on the next place, filled", {0, 2, 0}, {-3 + 0.1f, -3, 0}, false, true, ""},
-        {"only touched beside it", {-4 + 1.5f, -3, 0}, {-4 + 1.0f, -3, 0}, false, false, "Upsound"},
+        {"well within reach", {0, 2, 0}, {-4 + 2.2f, -3 + 1.5f, 0}, None, true, ""},
+        {"just out of reach", {0, 2, 0}, {-4 + 2.5f, -3 + 1.8f, 0}, None, false, "TryAgain"},
+        {"on the next open place", {0, 2, 0}, {-3 + 0.1f, -3, 0}, OpenShown, false, "TryAgain"},
+        {"between the two, nearer its own", {0, 2, 0}, {-4 + 0.45f, -3 + 0.26f, 0}, OpenShown,
+         true, ""},
+        {"on the next place, not shown", {0, 2, 0}, {-3 + 0.1f, -3, 0}, OpenHidden, true, ""},
+        {"on the next place, filled", {0, 2, 0}, {-3 + 0.1f, -3, 0}, None, true, ""},
+        {"only touched beside it", {-4 + 1.5f, -3, 0}, {-4 + 1.4f, -3, 0}, None, false, "Upsound"},
     };
     stageScene();
     for (const Case& c : cases) {
@@ -330,10 +334,11 @@ TEST_F(DragGesture, ALetGoIsTakenWithinAChildsReachOfThePlace) {
         cc::GameObject& piece = draggable("Piece2", c.start);
         piece.add<FakeStageDrag>();
         cc::GameObject* next = nullptr;
-        if (c.piece3Open) {
+        if (c.next != None) {
             next = &draggable("Piece3", {6, 2, 0});
             next->add<FakeStageDrag>();
         }
+        engine.find("PieceShadow3").component<cc::SpriteRenderer>().setEnabled(c.next == OpenShown);
         const int tries = plays("TryAgain"), touches = plays("Upsound");
         press(c.start);
         moveTo(c.letGo);
@@ -349,6 +354,20 @@ TEST_F(DragGesture, ALetGoIsTakenWithinAChildsReachOfThePlace) {
         if (next) next->destroy();
         engine.step();
     }
+}
+
+// Carried away and brought back home, a piece was not only touched: the
+// release is a miss, answered as one.
+TEST_F(DragGesture, CarriedAwayAndBackHomeIsAMissNotATouch) {
+    stageScene();
+    cc::GameObject& piece = draggable("Piece2", {0, 2, 0});
+    piece.add<FakeStageDrag>();
+    press({0, 2, 0});
+    moveTo({-1.5f, 0, 0});
+    moveTo({0.1f, 2, 0});
+    release();
+    EXPECT_EQ(plays("TryAgain"), 1);
+    EXPECT_EQ(plays("Upsound"), 0);
 }
 
 // A miss brings the hand back at once, when the piece is home: from it to its
