@@ -145,7 +145,7 @@ protected:
 };
 
 TEST_F(Tray, ShapesGoInAnyOrderEachOnlyOnItsPlace) {
-    lay(2, place(1));
+    lay(2, place(2) + cc::Vec3(0, 3.5f));  // out of a child's reach
     EXPECT_EQ(Stage::TrayPieceCount, 0);
     seconds(0.3);
     EXPECT_EQ(sprite("Shape2").sortingOrder, 15);
