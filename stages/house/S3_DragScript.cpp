@@ -170,7 +170,10 @@ void S3_DragScript::dragBoard() {
 void S3_DragScript::dragBlade() {
     restHand();
     if (House::IcingBladeCount == 1 && reaches(find("ShadowObj1"), 0.4f)) {
-        // No tween: the blade scoops where it was let into the bowl.
+        // Carried in, the blade scoops where it was let into the bowl; let go
+        // short of it, it slides in first (the scoop only turns it).
+        if (lettingGo())
+            linear(engine().tweens().move(object(), find("ShadowObj1").position(), 0.2f));
         sprite(object()).sortingOrder = kBladeOnTable;
         animator(object()).setEnabled(true);
         controller(engine()).BladeInBowl();

@@ -37,6 +37,8 @@ const StageDragRules kKitchenRow{"PickObj",
 constexpr cc::Vec3 kMainBowlPos{0.74f, 0.04f, 0};
 constexpr cc::Vec3 kMainBowlPos2{2.723f, 0.393f, 0};
 constexpr cc::Vec3 kWhiskInBowl{-0.23f, -1.83f, 0};
+// How long a spoon let go near the powder takes to slide onto it.
+constexpr float kSlideIn = 0.2f;
 // The last placement of each fetch: the 9th, the 16th and the 18th item.
 constexpr int kLastOfFetch1 = 9, kLastOfFetch2 = 16, kLastOfFetch3 = 18;
 
@@ -299,6 +301,13 @@ void S1_IngDrag::landWhisk() {
 }
 
 void S1_IngDrag::collectBakingPowder() {
+    // The scoop turns the spoon where it lies: let go short of the bowl, it
+    // slides in first, or it would scoop from the table.
+    if (lettingGo())
+        engine()
+            .tweens()
+            .move(object(), find("BakingPowder Bowl").position(), kSlideIn)
+            .ease(cc::Ease::Linear);
     cc::playSound(core(), "DropSound1");
     Kitchen::dragTime = true;
     const int d = Kitchen::DragCount;
