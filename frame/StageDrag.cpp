@@ -113,6 +113,11 @@ void StageDrag::addOpenPlaces(std::vector<cc::Vec3>& places, std::string_view it
     }
 }
 
+std::optional<cc::Vec3> StageDrag::positionOf(std::string_view name) const {
+    if (const cc::GameObject* found = core().graph().find(name)) return found->position();
+    return std::nullopt;
+}
+
 std::optional<cc::Vec3> StageDrag::middleOf(const cc::GameObject& target) {
     const auto* box = target.get<cc::Collider>();
     if (!box) return std::nullopt;

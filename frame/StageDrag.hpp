@@ -83,6 +83,8 @@ protected:
     // (first to last), other than this object, that a child can pick up now.
     void addOpenPlaces(std::vector<cc::Vec3>& places, std::string_view itemStem,
                        std::string_view placeStem, int first, int last) const;
+    // Where the named object is in the world, if the scene has it.
+    [[nodiscard]] std::optional<cc::Vec3> positionOf(std::string_view name) const;
     // Where an object's collider has its middle: a trigger target's place.
     [[nodiscard]] static std::optional<cc::Vec3> middleOf(const cc::GameObject& target);
 

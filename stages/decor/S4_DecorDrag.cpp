@@ -128,14 +128,11 @@ void S4_DecorDrag::takeIfAtPlace() {
 std::optional<cc::Vec3> S4_DecorDrag::placeOf() const {
     if (std::optional<cc::Vec3> shadow = StageDrag::placeOf()) return shadow;
     const std::string& name = object().name();
-    auto at = [this](const std::string& o) -> std::optional<cc::Vec3> {
-        if (const cc::GameObject* found = core().graph().find(o)) return found->position();
-        return std::nullopt;
-    };
-    if (isTube(name)) return at("ShadowIcerTube");
+    if (isTube(name)) return positionOf("ShadowIcerTube");
     if (const std::optional<int> n = windowNumber(name))
-        return at(cc::numbered("WindowShadow", *n));
-    if (const std::optional<int> n = coneNumber(name)) return at(cc::numbered("ConeShadow", *n));
+        return positionOf(cc::numbered("WindowShadow", *n));
+    if (const std::optional<int> n = coneNumber(name))
+        return positionOf(cc::numbered("ConeShadow", *n));
     if (decorationInPlay())
         if (const cc::GameObject* place = core().graph().find(decorTarget()))
             return middleOf(*place);

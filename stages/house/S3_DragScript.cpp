@@ -112,17 +112,13 @@ cc::GameObject* S3_DragScript::duePieceTarget() const {
 std::optional<cc::Vec3> S3_DragScript::placeOf() const {
     if (std::optional<cc::Vec3> shadow = StageDrag::placeOf()) return shadow;
     const std::string& name = object().name();
-    auto at = [this](const std::string& o) -> std::optional<cc::Vec3> {
-        if (const cc::GameObject* found = core().graph().find(o)) return found->position();
-        return std::nullopt;
-    };
-    if (name == "Board") return at("BoardShadow");
+    if (name == "Board") return positionOf("BoardShadow");
     if (name == "Icing Blade")
-        return at(House::IcingBladeCount == 1 ? "ShadowObj1" : "BoardShadow");
-    if (name == "tray") return at("TrayShadow");
-    if (name == "IcerTube") return at(cc::numbered("ShadowIcerTube", House::RoofIcingNo));
+        return positionOf(House::IcingBladeCount == 1 ? "ShadowObj1" : "BoardShadow");
+    if (name == "tray") return positionOf("TrayShadow");
+    if (name == "IcerTube") return positionOf(cc::numbered("ShadowIcerTube", House::RoofIcingNo));
     for (int j = 1; j <= 3; ++j)
-        if (name == cc::numbered("Candy", j)) return at(cc::numbered("CandyShadow", j));
+        if (name == cc::numbered("Candy", j)) return positionOf(cc::numbered("CandyShadow", j));
     if (const cc::GameObject* piece = duePieceTarget()) return middleOf(*piece);
     return std::nullopt;
 }

@@ -183,16 +183,12 @@ std::optional<cc::Vec3> S1_IngDrag::placeOf() const {
     if (std::optional<cc::Vec3> shadow = StageDrag::placeOf()) return shadow;
     const std::string& name = object().name();
     const int step = Kitchen::DragCount;
-    auto at = [this](std::string_view o) -> std::optional<cc::Vec3> {
-        if (const cc::GameObject* found = core().graph().find(o)) return found->position();
-        return std::nullopt;
-    };
     if (name == "MainBowl") return MainBowlPos;
     if (name == "MainBowl2") return MainBowlPos2;
-    if (Kitchen::SpoonUse) return at("BakingPowder Bowl");
-    if (name == "Bitter") return Kitchen::BitterMixingBowl ? std::nullopt : at("MainBowl");
+    if (Kitchen::SpoonUse) return positionOf("BakingPowder Bowl");
+    if (name == "Bitter") return Kitchen::BitterMixingBowl ? std::nullopt : positionOf("MainBowl");
     if (name == "Spatula" && Kitchen::SpatulaMIxing) return std::nullopt;
-    if (step >= 1 && step <= 6) return at("MainBowl");
+    if (step >= 1 && step <= 6) return positionOf("MainBowl");
     if (const cc::GameObject* bowl = mixingBowlTarget()) return middleOf(*bowl);
     return std::nullopt;
 }
