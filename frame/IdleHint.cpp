@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "frame/DragGesture.hpp"
 #include "frame/PointingHand.hpp"
@@ -25,9 +26,18 @@ constexpr float kTapTime = 0.35f, kTapScale = 0.86f;
 constexpr float kDragTime = 1.2f;
 // A missed item flies home in 0.3 to 0.5 s; the hand waits for it.
 constexpr double kAfterMiss = 0.55;
+// The stage's first step is said once its first picture has settled.
+constexpr double kFirstStepAfter = 1.2;
 // A hand pointing up at something this low would hang off the screen's
 // bottom edge, one pointing down at something this high off its top: it turns over.
 constexpr float kLowestUp = -3.6f, kHighestDown = 3.0f;
+
+// The clips that speak or answer: a prompt over one of them garbles both.
+bool aVoice(std::string_view clip) {
+    for (std::string_view stem : {"cheer", "you-are-the-best", "prompt-", "try-again"})
+        if (clip.substr(0, stem.size()) == stem) return true;
+    return false;
+}
 
 bool showing(const cc::SpriteRenderer& picture) {
     return picture.enabled() && picture.color.a > 0 && picture.object().activeInHierarchy();
@@ -46,6 +56,7 @@ std::optional<cc::Vec3> touchPoint(const cc::GameObject& o) {
 
 void IdleHint::start() {
     m_lastTouch = engine().timeline().now();
+    m_start = m_lastTouch;
     m_restRotation = object().rotation();
     object().component<cc::SpriteRenderer>().setEnabled(false);
 }
@@ -102,10 +113,13 @@ void IdleHint::update() {
         m_lastTouch = now;
         m_touched = true;
         if (m_shown) hide();
+        // A let-go may earn a cheer: no line goes on under it.
+        if (gateOpen || pointer.released()) stopSaying();
         // The release that missed asked for the reminder; a new press is past it.
         if (gateOpen || pointer.wentDown()) m_reminder.reset();
         return;
     }
+    sayWhatIsDue();
     if (m_reminder && now >= m_reminder->at) {
         if (m_shown) hide();
         remind();
@@ -113,6 +127,7 @@ void IdleHint::update() {
         return;
     }
     if (now < m_nextLook) return;
+    sayFirstStepWhenDue(now);
     if (m_shown) {
         if (!stillToDo(*m_shown)) hide();
     } else {
@@ -198,6 +213,41 @@ void IdleHint::show(const Touch& touch) {
     }
     hand.component<cc::SpriteRenderer>().setEnabled(true);
     m_shown = touch;
+    // The first showing says the stage's first step if the start has not yet.
+    m_due = FirstPrompt && !m_firstStepSaid ? FirstPrompt : touch.to ? PlacePrompt : TapPrompt;
+}
+
+void IdleHint::sayFirstStepWhenDue(cc::Ticks now) {
+    if (m_firstStepSaid || m_due || !FirstPrompt || now - m_start < cc::toTicks(kFirstStepAfter))
+        return;
+    // Behind a pop-up that waits for a grown-up there is nothing yet to do.
+    if (!aStageHandShows() && !nextTouch()) return;
+    m_due = FirstPrompt;
+}
+
+void IdleHint::sayWhatIsDue() {
+    cc::AudioSource* line = m_due.get();
+    if (!line || aVoiceIsHeard()) return;
+    m_due = {};
+    if (line == FirstPrompt.get()) m_firstStepSaid = true;
+    line->play();
+    m_saying = *line;
+}
+
+void IdleHint::stopSaying() {
+    m_due = {};
+    if (cc::AudioSource* line = m_saying.get(); line && line->isPlaying()) line->stop();
+    m_saying = {};
+}
+
+bool IdleHint::aVoiceIsHeard() const {
+    bool heard = false;
+    core().graph().forEachObject([&](cc::GameObject& o) {
+        if (heard || !o.activeInHierarchy()) return;
+        const auto* source = o.get<cc::AudioSource>();
+        heard = source && aVoice(source->clip) && source->isPlaying();
+    });
+    return heard;
 }
 
 void IdleHint::hide() {
@@ -205,6 +255,8 @@ void IdleHint::hide() {
     engine().tweens().kill(hand);
     hand.setLocalScale({1, 1, 1});
     hand.component<cc::SpriteRenderer>().setEnabled(false);
+    // A line not yet said would come after its hand: it is no longer due.
+    m_due = {};
     // Picked up, the piece shows its shadow itself while it is carried.
     if (cc::GameObject* place = m_shown ? m_shown->placePicture.get() : nullptr) {
         const cc::GameObject* pressed = engine().pointer().world().pressedObject();
@@ -216,7 +268,10 @@ void IdleHint::hide() {
 
 void IdleHint::reflect(cc::Reflect<IdleHint>& r) {
     r.field("firstDelay", &IdleHint::firstDelay, cc::Range<float>{0.5f, 600})
-        .field("delay", &IdleHint::delay, cc::Range<float>{0.5f, 600});
+        .field("delay", &IdleHint::delay, cc::Range<float>{0.5f, 600})
+        .field("FirstPrompt", &IdleHint::FirstPrompt)
+        .field("TapPrompt", &IdleHint::TapPrompt)
+        .field("PlacePrompt", &IdleHint::PlacePrompt);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/audio/AudioSource.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/ObjectRef.hpp"
@@ -25,12 +26,23 @@ namespace game {
 //
 // An item let go short of its place is shown again at once, when it is home:
 // the hand leads it from there to its place, whatever the wait.
+//
+// A voice says it too, for a child who cannot read: the stage's first step
+// soon after its start (once there is something to do), then at each showing
+// "tap" or "put it in its place". A line waits while another voice (a cheer,
+// a prompt, the try-again) is heard and is dropped when the hand goes; one
+// playing stops at a let-go, before the cheer it may earn. Prompts are
+// effects: the sounds switch silences them, and the hand shows the same.
 class IdleHint : public cc::Component {
 public:
     static constexpr std::string_view typeName = "IdleHint";
 
     float firstDelay = 10;
     float delay = 10;
+    // The spoken lines; a scene may leave any unset.
+    cc::ComponentRef<cc::AudioSource> FirstPrompt;
+    cc::ComponentRef<cc::AudioSource> TapPrompt;
+    cc::ComponentRef<cc::AudioSource> PlacePrompt;
 
     // What the hand shows now: the object to touch, nullptr while it is hidden.
     [[nodiscard]] cc::GameObject* shownOn() const;
@@ -68,6 +80,10 @@ private:
     [[nodiscard]] bool stillToDo(const Touch& touch) const;
     void show(const Touch& touch);
     void hide();
+    void sayFirstStepWhenDue(cc::Ticks now);
+    void sayWhatIsDue();
+    void stopSaying();
+    [[nodiscard]] bool aVoiceIsHeard() const;
 
     cc::Ticks m_lastTouch = 0;
     cc::Ticks m_nextLook = 0;
@@ -75,6 +91,10 @@ private:
     float m_restRotation = 0;
     std::optional<Touch> m_shown;
     std::optional<Reminder> m_reminder;
+    cc::Ticks m_start = 0;
+    bool m_firstStepSaid = false;
+    cc::ComponentRef<cc::AudioSource> m_due;     // waits for the other voices
+    cc::ComponentRef<cc::AudioSource> m_saying;  // the last line started
 };
 
 }  // namespace game

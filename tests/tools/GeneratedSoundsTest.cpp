@@ -31,6 +31,17 @@ std::vector<std::string> effectNames() {
     return names;
 }
 
+// The spoken lines that tell a child what to do next.
+std::vector<std::string> promptNames() {
+    return {"prompt-open-cupboard", "prompt-open-fridge", "prompt-bring-bowl",
+            "prompt-take-icing",    "prompt-tap-here",    "prompt-put-in-place"};
+}
+
+std::vector<std::string> withPrompts(std::vector<std::string> names) {
+    for (std::string& name : promptNames()) names.push_back(std::move(name));
+    return names;
+}
+
 double rmsDb(const WavData& w) {
     double sum = 0;
     std::size_t n = 0;
@@ -105,7 +116,7 @@ void expectDistinctCheers(const fs::path& dir) {
 const fs::path kBuilt = CC_SOUNDS_DIR;
 
 TEST(GeneratedSounds, EveryClipTheScenesNameIsAnAudibleStereoWav) {
-    auto names = effectNames();
+    auto names = withPrompts(effectNames());
     names.push_back("click");
     names.push_back("try-again");
     names.push_back("music");
@@ -113,7 +124,7 @@ TEST(GeneratedSounds, EveryClipTheScenesNameIsAnAudibleStereoWav) {
 }
 
 TEST(GeneratedSounds, EffectsPeakAtOneLevelAndTheMusicSitsWellUnderThem) {
-    for (const std::string& name : effectNames()) {
+    for (const std::string& name : withPrompts(effectNames())) {
         const double peak = peakDb(load(kBuilt, name));
         EXPECT_NEAR(peak, -3.0, 0.1) << name;
     }
@@ -145,6 +156,23 @@ TEST(GeneratedSounds, CheersArePairwiseDistinct) {
     expectDistinctCheers(kBuilt);
 }
 
+// Spoken, a prompt is a short phrase with no long silence at either end, so
+// it is heard as the hand appears; the two channels carry the same voice.
+TEST(GeneratedSounds, PromptsAreShortPhrasesWithTheSoundAtTheirStart) {
+    for (const std::string& name : promptNames()) {
+        SCOPED_TRACE(name);
+        const WavData w = load(kBuilt, name);
+        EXPECT_GE(w.seconds(), 0.3);
+        EXPECT_LE(w.seconds(), 2.5) << "a prompt must not hold up the next step";
+        EXPECT_EQ(w.left, w.right);
+        const std::size_t firstLoud = static_cast<std::size_t>(
+            std::find_if(w.left.begin(), w.left.end(),
+                         [](std::int16_t v) { return std::abs(int(v)) > 32768 / 30; }) -
+            w.left.begin());
+        EXPECT_LT(static_cast<double>(firstLoud) / w.rate, 0.15) << "starts with a silence";
+    }
+}
+
 TEST(GeneratedSounds, TheMusicLastsHalfAMinuteAndItsEndJoinsItsStart) {
     const WavData w = load(kBuilt, "music");
     EXPECT_GE(w.seconds(), 30.0);
@@ -162,7 +190,7 @@ TEST(GeneratedSounds, TheMusicLastsHalfAMinuteAndItsEndJoinsItsStart) {
 
 TEST(GeneratedSounds, SoxReadsEveryFile) {
     if (std::system("command -v sox >/dev/null 2>&1") != 0) GTEST_SKIP() << "sox is not installed";
-    auto names = effectNames();
+    auto names = withPrompts(effectNames());
     names.push_back("click");
     names.push_back("try-again");
     names.push_back("music");
@@ -192,14 +220,43 @@ protected:
     fs::path dir;
 };
 
-TEST_F(SoundGenerator, WithoutSpeechToolsTheCheersAreDistinctChimes) {
+TEST_F(SoundGenerator, WithoutSpeechToolsTheCheersAndPromptsAreDistinctChimes) {
     ASSERT_EQ(run("'" + dir.string() + "'"), 0);
-    auto names = effectNames();
+    auto names = withPrompts(effectNames());
     names.push_back("music");
     for (const std::string& name : names) expectValidAndAudible(dir, name);
     expectDistinctCheers(dir);
+    const std::vector<std::string> prompts = promptNames();
+    for (std::size_t i = 0; i < prompts.size(); ++i)
+        for (std::size_t j = i + 1; j < prompts.size(); ++j)
+            EXPECT_LT(similarity(load(dir, prompts[i]), load(dir, prompts[j])), 0.9)
+                << prompts[i] << " and " << prompts[j] << " chime alike";
     for (const auto& entry : fs::directory_iterator(dir))
         EXPECT_EQ(entry.path().extension(), ".wav") << "left behind: " << entry.path();
+}
+
+// A synthesiser that fails (text2wave without its voice exits 0 and writes
+// nothing) leaves the next voice, or the chime, never a missing or silent clip.
+TEST_F(SoundGenerator, ABrokenSynthesiserFallsBackToTheNextVoiceOrAChime) {
+    const std::string sox =
+        std::system("command -v sox >/dev/null 2>&1") == 0 ? " --sox \"$(command -v sox)\"" : "";
+    const std::string cases[] = {
+        " --festival /bin/true" + sox,
+        " --festival /no/such/text2wave --espeak /bin/false" + sox,
+        " --festival /bin/false",
+    };
+    for (const std::string& tools : cases) {
+        SCOPED_TRACE(tools);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+        ASSERT_EQ(run("'" + dir.string() + "'" + tools), 0);
+        for (const std::string& name : withPrompts({"cheer1", "you-are-the-best"})) {
+            expectValidAndAudible(dir, name);
+            EXPECT_NEAR(peakDb(load(dir, name)), -3.0, 0.1) << name;
+        }
+        for (const auto& entry : fs::directory_iterator(dir))
+            EXPECT_EQ(entry.path().extension(), ".wav") << "left behind: " << entry.path();
+    }
 }
 
 TEST_F(SoundGenerator, RefusesBadArguments) {
@@ -210,6 +267,7 @@ TEST_F(SoundGenerator, RefusesBadArguments) {
     const Case cases[] = {
         {"", 2},
         {"'" + dir.string() + "' --espeak", 2},
+        {"'" + dir.string() + "' --festival", 2},
         {"'" + dir.string() + "' --loud yes", 2},
         {"/proc/no-such-place/sounds", 1},
     };

@@ -323,7 +323,7 @@ def scene():
         {"name": "HandIndication", "position": shared.hand_at(TUBE_AT, HAND_ROTATION), "rotation": HAND_ROTATION,
          "components": [{"type": "SpriteRenderer", "sprite": "hand", "sortingOrder": 40, "enabled": False},
                         animator("decor/hand", enabled=True)]},
-        shared.idle_hand(HAND_ROTATION),
+        shared.idle_hand(HAND_ROTATION, "prompt-take-icing"),
         shared.sparkles([("Show1", 0, 0, 14), ("Show2", -0.1, -1.5, 24), ("endtask", -0.1, 0.5, 60),
                          ("task", -0.1, -3.0, 40)]),
         shared.sounds(), shared.hand_over(), shared.music(),

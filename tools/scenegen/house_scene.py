@@ -339,7 +339,7 @@ def scene():
     objects = room() + [
         controller, fetch(), table(), finished_house(), tray(),
         sprite("HandIndication", "hand", [0, 0], 40, enabled=False, extra=[animator("house/hand", True)]),
-        shared.idle_hand(0),
+        shared.idle_hand(0, "prompt-open-cupboard"),
         sprite("EndPOinting", "arrow_down", [6.3, 4.35], 45, enabled=False, scale=0.7),
         shared.sparkles([("Show1", 0, 0, 14), ("Show2", BOARD_AT[0], BOARD_AT[1] + 0.8, 24),
                          ("Show3", SPOT[1][0], SPOT[1][1] + 0.6, 18), ("Show5", HOUSE_AT[0], 0.3, 24)]),

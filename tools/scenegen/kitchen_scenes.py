@@ -303,7 +303,7 @@ def variant1():
         {"name": "Hints", "children": [{"template": "hint", "each": hints}]},
         shared.sparkles([("show1", 0, 0, 14), ("Show2", BOWL_AT[0], BOWL_AT[1] + 0.9, 20),
                          ("Show3", 0, 1, 48)]),
-        shared.sounds(), shared.hand_over(), shared.music(), idle_hand(),
+        shared.sounds(), shared.hand_over(), shared.music(), idle_hand("prompt-open-cupboard"),
         {"name": "KitchenCanvas", "components": [{"type": "Canvas", "sortingOrder": 5}], "children": [
             card("Bar", [(r["n"], item) for r, item in zip(fetch, I.values())], active=False),
             empty_card("Bar2"), empty_card("Bar3"),
@@ -455,15 +455,15 @@ def canvas(bars, next_index):
             "children": bars + [shared.next_button("KitchenScene1", "_1KitchenSceen", next_index)]}
 
 
-def common_effects():
+def common_effects(first_prompt):
     return [shared.sparkles([("show1", 0, 0, 14), ("Show2", BOWL_AT[0], BOWL_AT[1] + 0.9, 20),
                              ("Show3", 0, 1, 48)]),
-            shared.sounds(), shared.hand_over(), shared.music(), idle_hand()]
+            shared.sounds(), shared.hand_over(), shared.music(), idle_hand(first_prompt)]
 
 
-def idle_hand():
+def idle_hand(first_prompt):
     # A child who has not thought of the cupboards is shown them soon.
-    return shared.idle_hand(HINT_ROTATION, first_delay=5)
+    return shared.idle_hand(HINT_ROTATION, first_prompt, first_delay=5)
 
 
 # ---- variant 2: fetch seven, butter, brown sugar, eggs, molasses, water, beater
@@ -582,7 +582,7 @@ def variant2():
         {"name": "On The Table", "children": table},
         {"name": "Broken Eggs", "children": broken_eggs},
         {"name": "Hints", "children": [{"template": "hint", "each": hints}]},
-    ] + common_effects() + [
+    ] + common_effects("prompt-open-fridge") + [
         canvas([empty_card("Bar"), card("Bar2", [(r["n"], item) for r, item in zip(fetch, [
             I["butter"], I["brown sugar"], I["eggs"], I["molasses"], I["water"], I["beater"], I["bowl2"]])],
             active=False), empty_card("Bar3")], 4)]
@@ -658,7 +658,7 @@ def variant3():
         tinted("ShadowSpatula", "kitchen/wooden_spatula", SPATULA_IN_BOWL, rotation=SPATULA_IN_ROTATION, order=8,
                scale=[SPATULA_SCALE, SPATULA_SCALE]),
         {"name": "Hints", "children": [{"template": "hint", "each": hints}]},
-    ] + common_effects() + [
+    ] + common_effects("prompt-bring-bowl") + [
         canvas([empty_card("Bar"), empty_card("Bar2"),
                 card("Bar3", [(17, I["first mixture"]), (18, I["spatula"])], active=False)], 5)]
     clips = {

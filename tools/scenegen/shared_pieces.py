@@ -133,12 +133,19 @@ def fridge(at, collider_offset, tappable):
             ]}
 
 
-def idle_hand(rotation, first_delay=10):
+def idle_hand(rotation, first_prompt, first_delay=10):
     """The hand that shows the next thing to touch to a child who has done
-    nothing for a while; it turns as the stage's own hints do."""
+    nothing for a while; it turns as the stage's own hints do. Its voice says
+    the stage's first step (the clip first_prompt), then "tap" or "put it in
+    its place" with each showing."""
+    prompts = [("First Prompt", first_prompt), ("Tap Prompt", "prompt-tap-here"),
+               ("Place Prompt", "prompt-put-in-place")]
     return {"name": "Idle Hand", "rotation": rotation, "components": [
         {"type": "SpriteRenderer", "sprite": "hand", "sortingOrder": 40, "enabled": False},
-        {"type": "IdleHint", "firstDelay": first_delay, "delay": 10}]}
+        {"type": "IdleHint", "firstDelay": first_delay, "delay": 10,
+         "FirstPrompt": "First Prompt", "TapPrompt": "Tap Prompt", "PlacePrompt": "Place Prompt"}],
+        "children": [{"template": "sound", "each": [{"name": name, "clip": clip}
+                                                    for name, clip in prompts]}]}
 
 
 def next_button(controller_object, controller_type, next_index):

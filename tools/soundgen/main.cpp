@@ -1,7 +1,8 @@
-// Makes the game's sounds: cc_soundgen OUTPUT_DIR [--espeak PATH] [--sox PATH]
-// Effects peak at -3 dBFS (the button click, which is heard at every press,
+// Makes the game's sounds:
+//   cc_soundgen OUTPUT_DIR [--festival TEXT2WAVE] [--espeak PATH] [--sox PATH]
+// Effects and prompts peak at -3 dBFS (the button click, which is heard at every press,
 // at -12, the answer to a missed drop at -9); the music as the scenes play it sits about 10 dB
-// under them. With both speech tools the cheers speak; without them they are chimes.
+// under them. With sox and a synthesiser the cheers and prompts speak; without, they are chimes.
 
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "tools/soundgen/Cheers.hpp"
 #include "tools/soundgen/Effects.hpp"
 #include "tools/soundgen/Music.hpp"
+#include "tools/soundgen/Prompts.hpp"
 #include "tools/soundgen/WavFile.hpp"
 
 namespace {
@@ -52,6 +54,8 @@ std::vector<Job> effectJobs(const SpeechTools& tools) {
     for (int i = 1; i <= cheers::kCount; ++i)
         jobs.push_back(
             {"cheer" + std::to_string(i), [i, &tools] { return cheers::cheer(i, tools); }});
+    for (const prompts::Prompt& p : prompts::all())
+        jobs.push_back({p.name, [&p, &tools] { return prompts::spoken(p, tools); }});
     return jobs;
 }
 
@@ -63,7 +67,9 @@ bool save(const std::string& dir, const std::string& name, const Stereo& sound) 
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: cc_soundgen OUTPUT_DIR [--espeak PATH] [--sox PATH]\n");
+    std::fprintf(
+        stderr,
+        "usage: cc_soundgen OUTPUT_DIR [--festival TEXT2WAVE] [--espeak PATH] [--sox PATH]\n");
     return 2;
 }
 
@@ -76,7 +82,9 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) return usage();
-        if (arg == "--espeak")
+        if (arg == "--festival")
+            tools.festival = argv[++i];
+        else if (arg == "--espeak")
             tools.espeak = argv[++i];
         else if (arg == "--sox")
             tools.sox = argv[++i];
@@ -103,7 +111,7 @@ int main(int argc, char** argv) {
     const bool music = save(tools.workDir, "music", music::backgroundTune());
     ok = ok && music;
     written += music ? 1 : 0;
-    std::printf("soundgen: %d sounds in %s (%s cheers)\n", written, tools.workDir.c_str(),
-                tools.available() ? "spoken" : "chime");
+    std::printf("soundgen: %d sounds in %s (%s voice)\n", written, tools.workDir.c_str(),
+                tools.voiceName());
     return ok ? 0 : 1;
 }
