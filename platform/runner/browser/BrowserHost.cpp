@@ -51,6 +51,8 @@ Ticks BrowserHost::frameTicks() {
 
 void BrowserHost::endFrame() {
     m_drawer.draw();
+    if (m_engine.app().takePictureRequest())
+        keepRendererPicture(m_engine.app(), m_window.renderer());
     m_window.present();
     if (!m_firstFrameShown) {
         m_firstFrameShown = true;

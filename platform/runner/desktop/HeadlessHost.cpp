@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/ads/sdl/AdLayerDrawer.hpp"
+#include "platform/app/App.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/render/sdl/FrameDrawer.hpp"
 #include "platform/render/sdl/RasterDiskCache.hpp"
@@ -10,7 +11,10 @@
 namespace cc {
 
 HeadlessHost::HeadlessHost(Engine& engine, Ticks frame, bool drawEveryFrame)
-    : m_canvas(engine.core()), m_frame(frame), m_drawEveryFrame(drawEveryFrame) {
+    : m_app(engine.app()),
+      m_canvas(engine.core()),
+      m_frame(frame),
+      m_drawEveryFrame(drawEveryFrame) {
     // The software renderer needs SDL started, though no subsystem of it.
     if (SDL_Init(0) != 0) engine.log().error(std::string("SDL cannot start: ") + SDL_GetError());
     m_canvas.setDrawerSetup([&engine](FrameDrawer& drawer) {
@@ -21,7 +25,10 @@ HeadlessHost::HeadlessHost(Engine& engine, Ticks frame, bool drawEveryFrame)
 }
 
 void HeadlessHost::endFrame() {
-    if (m_drawEveryFrame) m_drawError = m_canvas.render();
+    if (m_app.takePictureRequest())
+        m_canvas.keepPicture(m_app);
+    else if (m_drawEveryFrame)
+        m_drawError = m_canvas.render();
 }
 
 std::string HeadlessHost::screenshot(const std::string& file) {

@@ -93,6 +93,8 @@ Ticks WindowHost::frameTicks() {
 void WindowHost::endFrame() {
     m_window.showCursor(m_engine.input().cursorVisible());
     m_drawer.draw();
+    if (m_engine.app().takePictureRequest())
+        keepRendererPicture(m_engine.app(), m_window.renderer());
     const double workDone = secondsNow();
     m_window.present();
     if (m_firstFrameReportWanted) {
