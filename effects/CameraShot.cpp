@@ -5,7 +5,9 @@
 #include "platform/core/GameObject.hpp"
 #include "platform/core/SceneGraph.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/Overlay.hpp"
+#include "platform/render/RenderModel.hpp"
 
 namespace game {
 
@@ -18,7 +20,8 @@ void CameraShot::take(cc::Engine& engine, cc::GameObject& cover) {
         child->setActive(false);
         shot.m_hidden.push_back(child);
     }
-    engine.app().requestPicture();
+    // The world as the player sees it: not the banner, nor the bars beside it.
+    engine.app().requestPicture(engine.render().mainCamera().viewport(engine.app().screenSize()));
 }
 
 void CameraShot::update() {

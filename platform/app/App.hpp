@@ -75,10 +75,13 @@ public:
     // The active opener if it is the recording one (headless runs, tests).
     [[nodiscard]] RecordingUrlOpener* recordingUrlOpener();
 
-    // The player's camera: the frame this step draws is kept as a picture.
-    // The host draws it after the step and hands it to keepPicture.
-    void requestPicture() { m_pictureRequested = true; }
-    [[nodiscard]] bool takePictureRequest() { return std::exchange(m_pictureRequested, false); }
+    // The player's camera: the part `area` (screen pixels) of the frame this
+    // step draws is kept as a picture. The host draws it after the step and
+    // hands it to keepPicture.
+    void requestPicture(Rect area) { m_pictureArea = area; }
+    [[nodiscard]] std::optional<Rect> takePictureRequest() {
+        return std::exchange(m_pictureArea, {});
+    }
     // Hands a PNG to the keeper: "camera: the picture is kept" and a line
     // with where it went, or one error line why not (also without a keeper).
     void keepPicture(std::span<const unsigned char> png);
@@ -119,7 +122,7 @@ private:
     std::optional<ReachabilityReading> m_lastReading;  // as the log last said it
     std::unique_ptr<UrlOpener> m_urlOpener;
     std::unique_ptr<PictureKeeper> m_pictureKeeper;
-    bool m_pictureRequested = false;
+    std::optional<Rect> m_pictureArea;
     bool m_quitRequested = false;
     bool m_quitNotified = false;
     Event<> m_quitting;

@@ -126,22 +126,46 @@ std::string saveRendererScreenshot(SDL_Renderer& renderer, const std::string& pa
     return surface ? writePng(*surface, path) : error;
 }
 
-void keepPicture(App& app, SDL_Surface& frame) {
+void keepPicture(App& app, SDL_Surface& frame, Rect area) {
+    const SDL_Rect part{
+        static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
+        static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
+    const SDL_Rect whole{0, 0, frame.w, frame.h};
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&part, &whole, &inside)) inside = whole;
+    SDL_Surface* picture = &frame;
+    SurfacePtr cropped;
+    if (!SDL_RectEquals(&inside, &whole)) {
+        cropped.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, inside.w, inside.h, 32, SDL_PIXELFORMAT_RGBA32));
+        if (!cropped)
+            return app.pictureFailed(std::string("cannot make a surface: ") + SDL_GetError());
+        // A copy, not a blend: the picture has the frame's pixels exactly.
+        SDL_BlendMode before = SDL_BLENDMODE_NONE;
+        SDL_GetSurfaceBlendMode(&frame, &before);
+        SDL_SetSurfaceBlendMode(&frame, SDL_BLENDMODE_NONE);
+        const int copied = SDL_BlitSurface(&frame, &inside, cropped.get(), nullptr);
+        SDL_SetSurfaceBlendMode(&frame, before);
+        if (copied != 0)
+            return app.pictureFailed(std::string("cannot cut the picture out: ") + SDL_GetError());
+        picture = cropped.get();
+    }
     std::vector<unsigned char> png;
-    if (std::string error = encodePng(frame, png); !error.empty()) return app.pictureFailed(error);
+    if (std::string error = encodePng(*picture, png); !error.empty())
+        return app.pictureFailed(error);
     app.keepPicture(png);
 }
 
-void keepRendererPicture(App& app, SDL_Renderer& renderer) {
+void keepRendererPicture(App& app, SDL_Renderer& renderer, Rect area) {
     std::string error;
     const SurfacePtr surface = readBack(renderer, error);
     if (!surface) return app.pictureFailed(error);
-    keepPicture(app, *surface);
+    keepPicture(app, *surface, area);
 }
 
-void HeadlessCanvas::keepPicture(App& app) {
+void HeadlessCanvas::keepPicture(App& app, Rect area) {
     if (std::string error = render(); !error.empty()) return app.pictureFailed(error);
-    cc::keepPicture(app, *m_surface);
+    cc::keepPicture(app, *m_surface, area);
 }
 
 }  // namespace cc

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "platform/ads/sdl/AdLayerDrawer.hpp"
 #include "platform/app/App.hpp"
 #include "platform/engine/Engine.hpp"
@@ -25,8 +27,8 @@ HeadlessHost::HeadlessHost(Engine& engine, Ticks frame, bool drawEveryFrame)
 }
 
 void HeadlessHost::endFrame() {
-    if (m_app.takePictureRequest())
-        m_canvas.keepPicture(m_app);
+    if (const std::optional<Rect> area = m_app.takePictureRequest())
+        m_canvas.keepPicture(m_app, *area);
     else if (m_drawEveryFrame)
         m_drawError = m_canvas.render();
 }
