@@ -75,6 +75,15 @@ bool sameRows(const SDL_Surface& part, const SDL_Surface& whole, int x, int y) {
     return true;
 }
 
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb pixel(const SDL_Surface& s, int x, int y) {
+    const auto* p = static_cast<const unsigned char*>(s.pixels) + y * s.pitch + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
 // Where the picture sits in the screenshot, centred across as the world is; -1: nowhere.
 int rowWhereFound(const SDL_Surface& picture, const SDL_Surface& screen) {
     const int x = (screen.w - picture.w) / 2;
@@ -121,8 +130,17 @@ TEST_F(CameraRun, EachPressSavesTheWorldAsShownWithoutTheDialog) {
     // The world at 3:2, less than the screen: the banner is not in it.
     EXPECT_EQ(picture->w * 2, picture->h * 3);
     EXPECT_LT(picture->h, screen->h);
-    EXPECT_GE(rowWhereFound(*picture, *screen), 0) << "the picture is not the screen's world";
-    EXPECT_LT(rowWhereFound(*picture, *dialog), 0) << "the dialog is in the picture";
+    const int top = rowWhereFound(*picture, *screen);
+    ASSERT_GE(top, 0) << "the picture is not the screen's world";
+    // The middle of the play-again button (5.6, 2.5 in the world of 15 x 10):
+    // its orange in the dialog's screenshot, the kitchen's cream wall in the picture.
+    const int x = static_cast<int>((5.6 + 7.5) / 15 * picture->w);
+    const int y = static_cast<int>((5 - 2.5) / 10 * picture->h);
+    const Rgb button = pixel(*dialog, (dialog->w - picture->w) / 2 + x, top + y);
+    EXPECT_TRUE(button.r > 200 && button.b < 120) << button.r << "," << button.g << "," << button.b;
+    const Rgb wall = pixel(*picture, x, y);
+    EXPECT_GT(wall.b, 150) << "the dialog is in the picture: " << wall.r << "," << wall.g << ","
+                           << wall.b;
 }
 
 // A folder that cannot be made: one clear error line, and the dialog's
