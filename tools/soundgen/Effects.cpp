@@ -239,6 +239,7 @@ Signal shutter() {
     mixInto(out, shaped(glide(2600, 2200, 0.02), 0.0003, 0.004), 0, 0.4f);
     mixInto(out, close, 0.1);
     mixInto(out, thump, 0.1, 0.7f);
+    fadeOut(out, 0.01);
     return out;
 }
 
