@@ -98,15 +98,12 @@ int rowWhereFound(const SDL_Surface& picture, const SDL_Surface& screen) {
 // it), and the dialog is not in it.
 TEST_F(CameraRun, EachPressSavesTheWorldAsShownWithoutTheDialog) {
     const fs::path pictures = m_dir / "pictures";
-    const RunResult r = play("screenshot " + (m_dir / "dialog.png").string() +
-                                 "\n"
-                                 "tap @CameraBtn\n"
-                                 "wait 0\n"
-                                 "screenshot " +
-                                 (m_dir / "screen.png").string() +
-                                 "\n"
-                                 "until \"camera: the picture is kept\" 1\n"
-                                 "wait 0.6\n"
+    const auto shot = [this](const char* name) {
+        return "screenshot " + (m_dir / name).string() + "\n";
+    };
+    const RunResult r = play(shot("dialog.png") + "tap @CameraBtn\nwait 0\n" + shot("screen.png") +
+                                 "until \"camera: the picture is kept\" 1\nwait 0.1\n" +
+                                 shot("flash.png") + "wait 0.5\n" + shot("back.png") +
                                  "tap @CameraBtn\n"
                                  "until \"camera: the picture is kept\" 1\n"
                                  "wait 0.5\n",
@@ -141,6 +138,16 @@ TEST_F(CameraRun, EachPressSavesTheWorldAsShownWithoutTheDialog) {
     const Rgb wall = pixel(*picture, x, y);
     EXPECT_GT(wall.b, 150) << "the dialog is in the picture: " << wall.r << "," << wall.g << ","
                            << wall.b;
+    // A tenth of a second on, the dialog is back under a white flash; half a
+    // second later the flash is gone.
+    const SurfacePtr flash = loadRgba(m_dir / "flash.png");
+    const SurfacePtr back = loadRgba(m_dir / "back.png");
+    ASSERT_TRUE(flash && back);
+    const Rgb flashed = pixel(*flash, (flash->w - picture->w) / 2 + x, top + y);
+    EXPECT_GT(flashed.b, 150) << "no flash: " << flashed.r << "," << flashed.g << "," << flashed.b;
+    const Rgb shown = pixel(*back, (back->w - picture->w) / 2 + x, top + y);
+    EXPECT_TRUE(shown.r > 200 && shown.b < 120)
+        << "the dialog is not back: " << shown.r << "," << shown.g << "," << shown.b;
 }
 
 // A folder that cannot be made: one clear error line, and the dialog's
