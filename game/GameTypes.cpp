@@ -2,6 +2,7 @@
 
 #include "effects/BgSoundController.hpp"
 #include "effects/ButtonEffect1.hpp"
+#include "effects/CameraShot.hpp"
 #include "effects/DownArrowEffect.hpp"
 #include "effects/RevealWhenPressable.hpp"
 #include "effects/ScaleEffect.hpp"
@@ -55,6 +56,7 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<BgSoundController>();
     registry.add<RevealWhenPressable>();
     registry.add<IdleHint>();
+    registry.add<CameraShot>();
 
     // The kitchen stage.
     registry.add<_1KitchenSceen>();

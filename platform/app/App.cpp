@@ -1,6 +1,7 @@
 #include "platform/app/App.hpp"
 
 #include <algorithm>
+#include <ctime>
 #include <string>
 #include <utility>
 
@@ -43,6 +44,23 @@ void App::setUrlOpener(std::unique_ptr<UrlOpener> opener) {
 
 RecordingUrlOpener* App::recordingUrlOpener() {
     return dynamic_cast<RecordingUrlOpener*>(m_urlOpener.get());
+}
+
+void App::keepPicture(std::span<const unsigned char> png) {
+    if (!m_pictureKeeper) return pictureFailed("this build has no place for pictures");
+    const std::time_t now = std::time(nullptr);
+    std::tm taken{};
+    if (localtime_r(&now, &taken) == nullptr) return pictureFailed("the clock cannot be read");
+    KeptPicture result;
+    if (!m_core.guard("keepPicture", [&] { result = m_pictureKeeper->keep(png, taken); })) return;
+    if (!result.kept) return pictureFailed(result.problem);
+    // A line of its own without the name, which changes every second, for scripts to wait on.
+    m_core.log().info("camera: the picture is kept");
+    m_core.log().info("camera: kept as " + result.where);
+}
+
+void App::pictureFailed(const std::string& problem) {
+    m_core.log().error("camera: the picture was not kept: " + problem);
 }
 
 Reachability App::reachability() {

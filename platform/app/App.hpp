@@ -3,10 +3,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/app/Input.hpp"
+#include "platform/app/PictureKeeper.hpp"
 #include "platform/app/Random.hpp"
 #include "platform/app/Reachability.hpp"
 #include "platform/app/ReachabilityProbe.hpp"
@@ -71,6 +75,22 @@ public:
     // The active opener if it is the recording one (headless runs, tests).
     [[nodiscard]] RecordingUrlOpener* recordingUrlOpener();
 
+    // The player's camera: the part `area` (screen pixels) of the frame this
+    // step draws is kept as a picture. The host draws it after the step and
+    // hands it to keepPicture.
+    void requestPicture(Rect area) { m_pictureArea = area; }
+    [[nodiscard]] std::optional<Rect> takePictureRequest() {
+        return std::exchange(m_pictureArea, {});
+    }
+    // Hands a PNG to the keeper: "camera: the picture is kept" and a line
+    // with where it went, or one error line why not (also without a keeper).
+    void keepPicture(std::span<const unsigned char> png);
+    // A picture that could not even be drawn: one error line.
+    void pictureFailed(const std::string& problem);
+    void setPictureKeeper(std::unique_ptr<PictureKeeper> keeper) {
+        m_pictureKeeper = std::move(keeper);
+    }
+
     // Asks the main loop to end after this frame.
     void quit() { m_quitRequested = true; }
     [[nodiscard]] bool quitRequested() const { return m_quitRequested; }
@@ -101,6 +121,8 @@ private:
     std::unique_ptr<ReachabilityProbe> m_reachabilityProbe;
     std::optional<ReachabilityReading> m_lastReading;  // as the log last said it
     std::unique_ptr<UrlOpener> m_urlOpener;
+    std::unique_ptr<PictureKeeper> m_pictureKeeper;
+    std::optional<Rect> m_pictureArea;
     bool m_quitRequested = false;
     bool m_quitNotified = false;
     Event<> m_quitting;

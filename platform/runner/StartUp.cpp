@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/app/App.hpp"
+#include "platform/app/PictureKeeper.hpp"
 #include "platform/app/ReachabilityProbe.hpp"
 #include "platform/core/DataDirectory.hpp"
 #include "platform/core/SceneLoader.hpp"
@@ -77,6 +78,9 @@ std::optional<int> startUp(Engine& engine, const Options& options,
     engine.log().keepOnly(player ? player->watchedLines() : std::set<std::string, std::less<>>{});
     // Before the first scene: a loading screen asks at its start.
     useReachability(engine, options);
+    // Headless too: a script's camera saves where a player's would, so tests
+    // point XDG_PICTURES_DIR at a folder of their own.
+    engine.app().setPictureKeeper(makePictureKeeper());
     if (!startScene(engine, options)) {
         std::cerr << "cookie-cottage: the first scene could not be loaded\n";
         return 1;

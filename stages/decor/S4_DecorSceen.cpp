@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "effects/CameraShot.hpp"
 #include "frame/ObjectParts.hpp"
 #include "frame/TurnedOverDoor.hpp"
 #include "platform/app/App.hpp"
@@ -154,6 +155,10 @@ void S4_DecorSceen::RateUS() {
         engine().app().openUrl(storePageUrl());
 }
 
+void S4_DecorSceen::TakePicture() {
+    CameraShot::take(engine(), find("Dialog Btns"));
+}
+
 void S4_DecorSceen::HandIndicationShow() {
     ++HandIndCount;
     log("Hand Ind" + std::to_string(HandIndCount));
@@ -251,6 +256,7 @@ void S4_DecorSceen::reflect(cc::Reflect<S4_DecorSceen>& r) {
         .field("parentGate", &S4_DecorSceen::parentGate)
         .operation("yesBtn", &S4_DecorSceen::yesBtn)
         .operation("NoBtn", &S4_DecorSceen::NoBtn)
+        .operation("TakePicture", &S4_DecorSceen::TakePicture)
         .operation("HandIndicationShow", &S4_DecorSceen::HandIndicationShow)
         .operation("CheerSound", &S4_DecorSceen::CheerSound)
         .operation("DoorIcing", &S4_DecorSceen::DoorIcing)

@@ -54,6 +54,8 @@ public:
     void DecorsDragAdd();
     void EndSceen();
     void RateUS();
+    // The end dialog's camera: the finished house, without the dialog.
+    void TakePicture();
 
     [[nodiscard]] std::string storePageUrl() const;
 

@@ -23,9 +23,9 @@ using cctest::WavData;
 // The clip names the scenes use.
 std::vector<std::string> effectNames() {
     std::vector<std::string> names = {
-        "pickup",    "cap-pop",          "door",        "cut",
-        "whisk",     "spatula",          "rolling-pin", "oven",
-        "task-done", "you-are-the-best", "sparkle",     "tap-to-continue"};
+        "pickup",  "cap-pop",         "door",   "cut",       "whisk",
+        "spatula", "rolling-pin",     "oven",   "task-done", "you-are-the-best",
+        "sparkle", "tap-to-continue", "shutter"};
     for (int i = 1; i <= 4; ++i) names.push_back("drop" + std::to_string(i));
     for (int i = 1; i <= 12; ++i) names.push_back("cheer" + std::to_string(i));
     return names;

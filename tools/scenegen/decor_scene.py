@@ -263,6 +263,9 @@ def end_dialog():
                        "CallingFromOtherScene", 2),
                 button("HomeBtn", "decor/button_home", [560, 10], "Hand-over", "NextSceneCalling",
                        "CallingFromOtherScene", 0),
+                # Keeps a picture of the finished house on the device: no gate.
+                button("CameraBtn", "decor/button_camera", [-560, 250], "DecoreSceen", "S4_DecorSceen",
+                       "TakePicture"),
                 # Behind the parent gate, for a parent: 1.7 world units (11 mm).
                 button("RateBtn", "button_rate", [560, -215], "DecoreSceen", "S4_DecorSceen", "RateUS",
                        size=170),
@@ -318,6 +321,12 @@ def stage():
         "storeAddress": "https://apps.example.org/store/apps/details", "packageId": "org.cookiecottage.game"}]}
 
 
+def decor_sounds():
+    sounds = shared.sounds()
+    sounds["children"].append({"template": "sound", "with": {"name": "Shutter", "clip": "shutter"}})
+    return sounds
+
+
 def scene():
     world = room() + house() + [stage()] + table() + [
         {"name": "HandIndication", "position": shared.hand_at(TUBE_AT, HAND_ROTATION), "rotation": HAND_ROTATION,
@@ -326,7 +335,7 @@ def scene():
         shared.idle_hand(HAND_ROTATION, "prompt-take-icing"),
         shared.sparkles([("Show1", 0, 0, 14), ("Show2", -0.1, -1.5, 24), ("endtask", -0.1, 0.5, 60),
                          ("task", -0.1, -3.0, 40)]),
-        shared.sounds(), shared.hand_over(), shared.music(),
+        decor_sounds(), shared.hand_over(), shared.music(),
         {"name": "DecorCanvas", "components": [{"type": "Canvas", "sortingOrder": 5}],
          "children": [checklist(), end_dialog()]},
         # Its answers are hit through their colliders, so its canvas maps a pixel to 0.01 of the world.

@@ -223,3 +223,24 @@ Signal click() {
 }
 
 }  // namespace soundgen::effects
+
+namespace soundgen::effects {
+
+Signal shutter() {
+    // Click, then clack: the shutter opens with a bright tick and its
+    // mirror drops back a tenth of a second later, lower and fuller.
+    Signal open = hiss(0.025, 4200, 1.5, 61);
+    envelope(open, 0.0004, 0.006);
+    Signal close = hiss(0.05, 1800, 1.0, 67);
+    envelope(close, 0.0006, 0.015);
+    Signal thump = shaped(glide(420, 220, 0.05), 0.0005, 0.015);
+    Signal out;
+    mixInto(out, open, 0);
+    mixInto(out, shaped(glide(2600, 2200, 0.02), 0.0003, 0.004), 0, 0.4f);
+    mixInto(out, close, 0.1);
+    mixInto(out, thump, 0.1, 0.7f);
+    fadeOut(out, 0.01);
+    return out;
+}
+
+}  // namespace soundgen::effects

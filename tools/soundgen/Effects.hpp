@@ -25,5 +25,7 @@ namespace soundgen::effects {
 [[nodiscard]] Signal tryAgain();
 // The soft click of a button press: a short wooden tick, no tone to tire of.
 [[nodiscard]] Signal click();
+// The camera's shutter: a short click-clack.
+[[nodiscard]] Signal shutter();
 
 }  // namespace soundgen::effects

@@ -46,6 +46,7 @@ std::vector<Job> effectJobs(const SpeechTools& tools) {
         {"sparkle", effects::sparkle},
         {"tap-to-continue", effects::tapToContinue},
         {"click", effects::click, kClickPeakDb},
+        {"shutter", effects::shutter},
         {"try-again", effects::tryAgain, kTryAgainPeakDb},
         {"you-are-the-best", [&tools] { return cheers::youAreTheBest(tools); }},
     };

@@ -30,22 +30,47 @@ struct RwDeleter {
     void operator()(SDL_RWops* rw) const { SDL_FreeRW(rw); }
 };
 
-std::string writePng(SDL_Surface& surface, const std::string& path) {
-    if (path.empty()) return "no file name given";
-    std::vector<unsigned char> bytes;
+std::string encodePng(SDL_Surface& surface, std::vector<unsigned char>& bytes) {
+    bytes.clear();
     const std::unique_ptr<SDL_RWops, RwDeleter> rw(SDL_AllocRW());
     if (!rw) return std::string("cannot encode a picture: ") + SDL_GetError();
     rw->type = SDL_RWOPS_UNKNOWN;
     rw->write = appendBytes;
     rw->hidden.unknown.data1 = &bytes;
     if (IMG_SavePNG_RW(&surface, rw.get(), 0) != 0)
-        return "cannot encode " + path + ": " + IMG_GetError();
+        return std::string("cannot encode a picture: ") + IMG_GetError();
+    return {};
+}
+
+std::string writePng(SDL_Surface& surface, const std::string& path) {
+    if (path.empty()) return "no file name given";
+    std::vector<unsigned char> bytes;
+    if (std::string error = encodePng(surface, bytes); !error.empty()) return path + ": " + error;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) return "cannot write " + path + ": " + std::strerror(errno);
     return {};
+}
+
+SurfacePtr readBack(SDL_Renderer& renderer, std::string& error) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(&renderer, &w, &h) != 0 || w <= 0 || h <= 0) {
+        error = std::string("cannot read the renderer's size: ") + SDL_GetError();
+        return {};
+    }
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        error = std::string("cannot make a surface: ") + SDL_GetError();
+        return {};
+    }
+    if (SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                             surface->pitch) != 0) {
+        error = std::string("cannot read the frame back: ") + SDL_GetError();
+        return {};
+    }
+    return surface;
 }
 
 }  // namespace
@@ -96,15 +121,51 @@ std::string saveScreenshot(Core& core, const std::string& path) {
 }
 
 std::string saveRendererScreenshot(SDL_Renderer& renderer, const std::string& path) {
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(&renderer, &w, &h) != 0 || w <= 0 || h <= 0)
-        return std::string("cannot read the renderer's size: ") + SDL_GetError();
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) return std::string("cannot make a surface: ") + SDL_GetError();
-    if (SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
-                             surface->pitch) != 0)
-        return std::string("cannot read the frame back: ") + SDL_GetError();
-    return writePng(*surface, path);
+    std::string error;
+    const SurfacePtr surface = readBack(renderer, error);
+    return surface ? writePng(*surface, path) : error;
+}
+
+void keepPicture(App& app, SDL_Surface& frame, Rect area) {
+    const SDL_Rect part{
+        static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
+        static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
+    const SDL_Rect whole{0, 0, frame.w, frame.h};
+    SDL_Rect inside{};
+    if (!SDL_IntersectRect(&part, &whole, &inside)) inside = whole;
+    SDL_Surface* picture = &frame;
+    SurfacePtr cropped;
+    if (!SDL_RectEquals(&inside, &whole)) {
+        cropped.reset(
+            SDL_CreateRGBSurfaceWithFormat(0, inside.w, inside.h, 32, SDL_PIXELFORMAT_RGBA32));
+        if (!cropped)
+            return app.pictureFailed(std::string("cannot make a surface: ") + SDL_GetError());
+        // A copy, not a blend: the picture has the frame's pixels exactly.
+        SDL_BlendMode before = SDL_BLENDMODE_NONE;
+        SDL_GetSurfaceBlendMode(&frame, &before);
+        SDL_SetSurfaceBlendMode(&frame, SDL_BLENDMODE_NONE);
+        const int copied = SDL_BlitSurface(&frame, &inside, cropped.get(), nullptr);
+        SDL_SetSurfaceBlendMode(&frame, before);
+        if (copied != 0)
+            return app.pictureFailed(std::string("cannot cut the picture out: ") + SDL_GetError());
+        picture = cropped.get();
+    }
+    std::vector<unsigned char> png;
+    if (std::string error = encodePng(*picture, png); !error.empty())
+        return app.pictureFailed(error);
+    app.keepPicture(png);
+}
+
+void keepRendererPicture(App& app, SDL_Renderer& renderer, Rect area) {
+    std::string error;
+    const SurfacePtr surface = readBack(renderer, error);
+    if (!surface) return app.pictureFailed(error);
+    keepPicture(app, *surface, area);
+}
+
+void HeadlessCanvas::keepPicture(App& app, Rect area) {
+    if (std::string error = render(); !error.empty()) return app.pictureFailed(error);
+    cc::keepPicture(app, *m_surface, area);
 }
 
 }  // namespace cc

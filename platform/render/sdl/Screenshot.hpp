@@ -10,6 +10,7 @@
 
 namespace cc {
 
+class App;
 class Core;
 class FrameDrawer;
 
@@ -28,6 +29,8 @@ public:
     std::string render();
     // Draws the current frame and writes it as a PNG; an error text, empty on success.
     std::string saveScreenshot(const std::string& path);
+    // Draws the current frame and hands its `area` to the player's pictures.
+    void keepPicture(App& app, Rect area);
     // Runs on every drawer the canvas makes (it makes a new one when the
     // screen size changes): top layers are added here.
     void setDrawerSetup(std::function<void(FrameDrawer&)> setup) { m_setup = std::move(setup); }
@@ -54,5 +57,13 @@ std::string saveScreenshot(Core& core, const std::string& path);
 // The renderer's current target as a PNG; call it after drawing and before
 // presenting. An error text, empty on success.
 std::string saveRendererScreenshot(SDL_Renderer& renderer, const std::string& path);
+
+// The player's camera: the part `area` of the frame (screen pixels; the
+// whole frame where it is empty or outside) as a PNG to the app's picture
+// keeper, which logs where it went; a frame that cannot be read or encoded
+// is one error line.
+void keepPicture(App& app, SDL_Surface& frame, Rect area);
+// The renderer's current target, after drawing and before presenting.
+void keepRendererPicture(App& app, SDL_Renderer& renderer, Rect area);
 
 }  // namespace cc

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <memory>
+#include <optional>
 
 #include "platform/ads/sdl/AdLayerDrawer.hpp"
 #include "platform/app/App.hpp"
@@ -51,6 +52,8 @@ Ticks BrowserHost::frameTicks() {
 
 void BrowserHost::endFrame() {
     m_drawer.draw();
+    if (const std::optional<Rect> area = m_engine.app().takePictureRequest())
+        keepRendererPicture(m_engine.app(), m_window.renderer(), *area);
     m_window.present();
     if (!m_firstFrameShown) {
         m_firstFrameShown = true;

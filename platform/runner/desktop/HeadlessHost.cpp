@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "platform/ads/sdl/AdLayerDrawer.hpp"
+#include "platform/app/App.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/render/sdl/FrameDrawer.hpp"
 #include "platform/render/sdl/RasterDiskCache.hpp"
@@ -10,7 +13,10 @@
 namespace cc {
 
 HeadlessHost::HeadlessHost(Engine& engine, Ticks frame, bool drawEveryFrame)
-    : m_canvas(engine.core()), m_frame(frame), m_drawEveryFrame(drawEveryFrame) {
+    : m_app(engine.app()),
+      m_canvas(engine.core()),
+      m_frame(frame),
+      m_drawEveryFrame(drawEveryFrame) {
     // The software renderer needs SDL started, though no subsystem of it.
     if (SDL_Init(0) != 0) engine.log().error(std::string("SDL cannot start: ") + SDL_GetError());
     m_canvas.setDrawerSetup([&engine](FrameDrawer& drawer) {
@@ -21,7 +27,10 @@ HeadlessHost::HeadlessHost(Engine& engine, Ticks frame, bool drawEveryFrame)
 }
 
 void HeadlessHost::endFrame() {
-    if (m_drawEveryFrame) m_drawError = m_canvas.render();
+    if (const std::optional<Rect> area = m_app.takePictureRequest())
+        m_canvas.keepPicture(m_app, *area);
+    else if (m_drawEveryFrame)
+        m_drawError = m_canvas.render();
 }
 
 std::string HeadlessHost::screenshot(const std::string& file) {

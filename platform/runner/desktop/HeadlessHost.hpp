@@ -7,6 +7,7 @@
 
 namespace cc {
 
+class App;
 class Engine;
 
 // Frames of exactly `frame` (1/60 s unless asked), as fast as the machine
@@ -26,6 +27,7 @@ public:
     [[nodiscard]] std::string drawError() const override { return m_drawError; }
 
 private:
+    App& m_app;
     HeadlessCanvas m_canvas;
     Ticks m_frame;
     bool m_drawEveryFrame;

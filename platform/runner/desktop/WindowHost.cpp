@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "platform/ads/sdl/AdLayerDrawer.hpp"
 #include "platform/app/App.hpp"
@@ -93,6 +94,8 @@ Ticks WindowHost::frameTicks() {
 void WindowHost::endFrame() {
     m_window.showCursor(m_engine.input().cursorVisible());
     m_drawer.draw();
+    if (const std::optional<Rect> area = m_engine.app().takePictureRequest())
+        keepRendererPicture(m_engine.app(), m_window.renderer(), *area);
     const double workDone = secondsNow();
     m_window.present();
     if (m_firstFrameReportWanted) {
