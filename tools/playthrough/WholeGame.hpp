@@ -19,6 +19,7 @@ inline Options wholeGameOptions(const std::string& root, const std::string& scri
     Options options;
     options.headless = true;
     options.mute = true;
+    options.fresh = true;
     options.dataDir = root;
     options.script = root + "/" + script;
     return options;
