@@ -256,3 +256,24 @@ TEST(Playthrough, AFreshRunNeitherReadsNorWritesWhatIsRemembered) {
     EXPECT_FALSE(std::filesystem::exists(home.progressFolder()));
     std::filesystem::remove(script);
 }
+
+// A kept scene that is no stage (edited by hand, or of a build list since
+// changed) is one line, and Play starts at the first kitchen.
+TEST(Playthrough, AKeptSceneThatIsNoStageStartsAtTheFirstKitchen) {
+    const std::string script =
+        scriptFile("no-stage", playInto("Kitchen1", "until \"Showwing BAnner\" 2\n"));
+    for (const char* scene : {"Loading", "MainMenu", "Attic"}) {
+        const RememberedHome home;
+        std::filesystem::create_directories(home.progressFolder());
+        std::ofstream(home.progressFolder() / "progress.json")
+            << "{\"scene\": \"" << scene << "\"}";
+        const RunResult r =
+            runGame("--headless --mute --scene 0 --script '" + script + "'", home.env());
+        EXPECT_EQ(r.status, 0) << scene << ": " << r.err;
+        EXPECT_NE(r.out.find(std::string("progress: \"") + scene +
+                             "\" is no stage of this game; starting at the first kitchen"),
+                  std::string::npos)
+            << scene;
+    }
+    std::filesystem::remove(script);
+}
