@@ -25,6 +25,7 @@ inline cc::Options menuRun() {
     cc::Options options;
     options.headless = true;
     options.mute = true;
+    options.fresh = true;
     options.dataDir = sourceDir().string();
     options.scene = "MainMenu";
     return options;

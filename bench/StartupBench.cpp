@@ -102,7 +102,7 @@ double median(std::vector<double> v) {
 void BM_StartupSideBySide(benchmark::State& state) {
     const bool sound = state.range(0) != 0;
     const std::vector<std::string> bare{(benchDirectory() / "cc_bare_window").string(), "3"};
-    const std::vector<std::string> game{gamePath().string(), "--script",
+    const std::vector<std::string> game{gamePath().string(), "--fresh", "--script",
                                         (sourceDir() / "bench/scripts/to-the-menu.txt").string()};
     std::vector<double> bareMs, gameMs, bareMb, gameMb, artMb;
     for (auto _ : state) {

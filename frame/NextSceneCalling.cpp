@@ -2,6 +2,7 @@
 
 #include "frame/GameManager.hpp"
 #include "frame/SceneIndices.hpp"
+#include "platform/app/App.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/render/Camera.hpp"
@@ -13,6 +14,8 @@ namespace game {
 void NextSceneCalling::start() {
     engine().render().mainCamera().setAspect(1.5f);
     Analytics::LogGamePlay(engine().scenes().activeSceneName());
+    if (engine().scenes().activeBuildIndex() >= kFirstKitchenIndex)
+        engine().app().remembered().keepReachedStage(engine().scenes().activeSceneName());
 }
 
 void NextSceneCalling::CallingFromOtherScene(int temp) {

@@ -8,7 +8,8 @@
 namespace game {
 
 // Leaves a scene through the loading screen: stores where to go, then loads
-// the loading screen a second later.
+// the loading screen a second later. Each stage scene has one, so its start
+// is where the stage reached is remembered for the menu's Play.
 class NextSceneCalling : public cc::Component {
 public:
     static constexpr std::string_view typeName = "NextSceneCalling";

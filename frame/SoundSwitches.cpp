@@ -1,5 +1,6 @@
 #include "frame/SoundSwitches.hpp"
 
+#include "platform/app/App.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/engine/Engine.hpp"
 
@@ -13,6 +14,7 @@ void SoundSwitches::ToggleMusic() {
     cc::Audio& audio = engine().audio();
     audio.setMusicOn(!audio.musicOn());
     log(audio.musicOn() ? "SoundSwitches: music on" : "SoundSwitches: music off");
+    keep();
     show();
 }
 
@@ -20,7 +22,17 @@ void SoundSwitches::ToggleSounds() {
     cc::Audio& audio = engine().audio();
     audio.setSoundsOn(!audio.soundsOn());
     log(audio.soundsOn() ? "SoundSwitches: sounds on" : "SoundSwitches: sounds off");
+    keep();
     show();
+}
+
+void SoundSwitches::keep() {
+    const cc::Audio& audio = engine().audio();
+    cc::Remembered& remembered = engine().app().remembered();
+    cc::KeptSettings kept = remembered.settings();
+    kept.musicOn = audio.musicOn();
+    kept.soundsOn = audio.soundsOn();
+    remembered.keepSettings(kept);
 }
 
 void SoundSwitches::show() {

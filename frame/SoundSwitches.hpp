@@ -27,10 +27,12 @@ public:
     static void reflect(cc::Reflect<SoundSwitches>& r);
 
 protected:
-    // Shows the state a previous visit of the menu left.
+    // Shows the state a previous visit of the menu, or the last launch, left.
     void start() override;
 
 private:
+    // For the next launch.
+    void keep();
     void show();
 };
 

@@ -1,5 +1,7 @@
 #include "frame/_0MainScipt.hpp"
 
+#include <optional>
+
 #include "frame/GameManager.hpp"
 #include "frame/SceneIndices.hpp"
 #include "platform/app/App.hpp"
@@ -78,8 +80,21 @@ void _0MainScipt::PlayBtnPressed() {
     PlayBtn->component<cc::Animator>().setEnabled(true);
     PlayBtn->setLocalScale({1, 1, 1});
     RateUsbtn->component<cc::Button>().interactable = false;
-    GameManager::Instance().sceneNumber = kFirstKitchenIndex;
+    GameManager::Instance().sceneNumber = playStartsAt();
     engine().scenes().load(kLoadingScreenIndex);
+}
+
+int _0MainScipt::playStartsAt() {
+    const std::optional<std::string>& reached = engine().app().remembered().reachedStage();
+    if (!reached) return kFirstKitchenIndex;
+    const std::optional<int> index = engine().scenes().indexOf(*reached);
+    if (!index || *index < kFirstKitchenIndex) {
+        log("progress: \"" + *reached +
+            "\" is no stage of this game; starting at the first kitchen");
+        return kFirstKitchenIndex;
+    }
+    log("progress: play continues at " + *reached);
+    return *index;
 }
 
 std::string _0MainScipt::storePageUrl() const {

@@ -41,6 +41,8 @@ public:
     void ShowBanner();
 
     [[nodiscard]] std::string storePageUrl() const;
+    // The start of the stage a child reached, until the game was played to its end.
+    [[nodiscard]] int playStartsAt();
 
     static void reflect(cc::Reflect<_0MainScipt>& r);
 

@@ -16,6 +16,10 @@ App::App(Core& core)
 
 App::~App() = default;
 
+void App::setRemembered(std::unique_ptr<Remembered> remembered) {
+    m_remembered = remembered ? std::move(remembered) : std::make_unique<Remembered>();
+}
+
 Rect App::safeArea(Vec2 screen) const {
     if (!m_insets) return {0, 0, screen.x, screen.y};
     const Insets in = m_insets(screen);

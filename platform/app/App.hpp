@@ -14,6 +14,7 @@
 #include "platform/app/Random.hpp"
 #include "platform/app/Reachability.hpp"
 #include "platform/app/ReachabilityProbe.hpp"
+#include "platform/app/Remembered.hpp"
 #include "platform/app/ScreenOrientation.hpp"
 #include "platform/app/UrlOpener.hpp"
 #include "platform/core/Event.hpp"
@@ -55,6 +56,10 @@ public:
     void requestOrientation(ScreenOrientation orientation) { m_orientation = orientation; }
 
     [[nodiscard]] Random& random() { return m_random; }
+
+    // What outlives a launch; until a run gives its own, nothing is kept.
+    [[nodiscard]] Remembered& remembered() { return *m_remembered; }
+    void setRemembered(std::unique_ptr<Remembered> remembered);
 
     // Fixed unless a probe of the system is installed: tests and headless
     // runs count as online unless told otherwise.
@@ -117,6 +122,7 @@ private:
     std::function<Insets(Vec2)> m_insets;
     ScreenOrientation m_orientation = ScreenOrientation::LandscapeLeft;
     Random m_random;
+    std::unique_ptr<Remembered> m_remembered = std::make_unique<Remembered>();
     Reachability m_reachability = Reachability::ViaLocalNetwork;
     std::unique_ptr<ReachabilityProbe> m_reachabilityProbe;
     std::optional<ReachabilityReading> m_lastReading;  // as the log last said it

@@ -41,8 +41,6 @@ GameRun::GameRun(Options options, const GameDefinition& game, Settings settings)
     : m_options(std::move(options)) {
     const auto started = std::chrono::steady_clock::now();
     if (game.resetProcessState) game.resetProcessState();
-    // The window first: without a display there is no point loading anything.
-    if (!m_options.headless) openWindow();
     // The drag probe serves the runner's own test scenes and the playground.
     m_engine = std::make_unique<Engine>([&game](TypeRegistry& registry) {
         registry.add<DragProbe>();
@@ -58,6 +56,12 @@ GameRun::GameRun(Options options, const GameDefinition& game, Settings settings)
             m_engine->log().setEcho(false);
             break;
     }
+    if (const std::optional<int> failed = startLogCopy(*m_engine, m_options))
+        throw RunRefused(*failed);
+    // The window opens as it was left, so the remembered choices come first;
+    // then the window: without a display there is no point loading anything.
+    rememberAcrossLaunches(*m_engine, m_options);
+    if (!m_options.headless) openWindow();
     m_engine->render().pictures().setDecoder(std::make_unique<SdlPictureDecoder>());
     startAnalytics();
     startSound();
@@ -83,7 +87,13 @@ void GameRun::openWindow() {
     WindowSettings settings;
     settings.width = m_options.windowWidth.value_or(settings.width);
     settings.height = m_options.windowHeight.value_or(settings.height);
-    settings.fullscreen = m_options.fullscreen;
+    Remembered& remembered = m_engine->app().remembered();
+    settings.fullscreen = m_options.fullscreen || remembered.settings().fullscreen;
+    if (m_options.fullscreen) {
+        KeptSettings kept = remembered.settings();
+        kept.fullscreen = true;
+        remembered.keepSettings(kept);
+    }
     settings.iconFile = DataDirectory(m_options.dataDir).icon();
     try {
         m_window = std::make_unique<Window>(settings);
@@ -120,6 +130,9 @@ void GameRun::startSound() {
     if (SilentAudioBackend* silent = audio.silent())
         learnClipLengths(*silent, sounds, m_engine->log());
     if (m_options.mute) audio.setMuted(true);
+    const KeptSettings& kept = m_engine->app().remembered().settings();
+    audio.setMusicOn(kept.musicOn);
+    audio.setSoundsOn(kept.soundsOn);
 }
 
 bool GameRun::runFrame() {

@@ -36,10 +36,11 @@ enum class LogEcho { Everything, Errors, Nothing };
 
 // A running game, put together here and nowhere else, for every way of
 // running it: the player's window, a headless run, the page, the soak and
-// the benchmarks. Made in this order, gone in the reverse: the window
-// (unless headless), the engine with the game's types and its statics as a
-// fresh process has them, the picture decoder, the analytics stand-in (its
-// workers write to the engine's log), the sound, the log's copy, the build
+// the benchmarks. Made in this order, gone in the reverse (the window
+// last): the engine with the game's types and its statics as a fresh
+// process has them, the log's copy, what is remembered from the last
+// launch, the window (unless headless), the picture decoder, the analytics
+// stand-in (its workers write to the engine's log), the sound, the build
 // list, the script, the network's state and the first scene, then the host
 // of the build's form and the frame loop with everything a frame waits for.
 class GameRun {

@@ -72,6 +72,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.printInput = true;
         } else if (a == "--offline") {
             o.offline = true;
+        } else if (a == "--fresh") {
+            o.fresh = true;
         } else if (a == "--scene") {
             o.scene = sceneOption(value());
         } else if (a == "--script") {
@@ -137,7 +139,8 @@ std::string usage() {
                        scripted frames are 1/N s of game time each, and a
                        window shows at most N a second
   --window WxH         window size (default 1200x800)
-  --fullscreen         start in fullscreen (F11 or Alt+Enter toggles)
+  --fullscreen         start in fullscreen (F11 or Alt+Enter toggles; the
+                       choice is remembered)
   --mute               no sound (no sound device is opened)
   --verbose            every log line on the terminal when playing in a window
                        (a window shows only errors; --headless and scripts
@@ -149,6 +152,8 @@ std::string usage() {
   --offline            play as a device without a network does (the loading
                        screen's plain caption, no downloads); otherwise a
                        window asks the system and --headless counts as online
+  --fresh              start with nothing remembered (the sound switches, the
+                       fullscreen choice, the stage reached) and write nothing
   --child-aim MM       with --script: play as a young child's hand does, each drag
                        that an `until` follows let go off its point by a Gaussian
                        of sigma MM millimetres (on a 6.1-inch phone held sideways;

@@ -19,7 +19,9 @@ struct Options {
     // The script's pointer and back key are printed for a driver to make
     // real (PrintedScriptInput), and the window takes the real events.
     bool printInput = false;
-    bool offline = false;              // play as a device without a network does
+    bool offline = false;  // play as a device without a network does
+    // Nothing remembered is read and nothing is written (scripts, tests).
+    bool fresh = false;
     std::optional<std::string> scene;  // a build-list name, an index, or a .json file
     std::optional<std::string> script;
     std::optional<std::string> logFile;

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "platform/app/App.hpp"
+#include "platform/app/KeptStore.hpp"
 #include "platform/app/PictureKeeper.hpp"
 #include "platform/app/ReachabilityProbe.hpp"
+#include "platform/app/Remembered.hpp"
 #include "platform/core/DataDirectory.hpp"
 #include "platform/core/SceneLoader.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -47,16 +49,31 @@ void useReachability(Engine& engine, const Options& options) {
 
 }  // namespace
 
+std::optional<int> startLogCopy(Engine& engine, const Options& options) {
+    if (!options.logFile) return std::nullopt;
+    try {
+        engine.log().copyTo(*options.logFile);
+    } catch (const std::exception& e) {
+        std::cerr << "cookie-cottage: " << e.what() << '\n';
+        return 2;
+    }
+    return std::nullopt;
+}
+
+void rememberAcrossLaunches(Engine& engine, const Options& options) {
+    if (options.fresh) return;
+    std::unique_ptr<KeptStore> store;
+    try {
+        store = makeKeptStore();
+    } catch (const KeptStoreError& e) {
+        engine.log().error(std::string("nothing is remembered: ") + e.what());
+        return;
+    }
+    engine.app().setRemembered(std::make_unique<Remembered>(std::move(store), engine.log()));
+}
+
 std::optional<int> startUp(Engine& engine, const Options& options,
                            std::unique_ptr<ScriptPlayer>& player) {
-    if (options.logFile) {
-        try {
-            engine.log().copyTo(*options.logFile);
-        } catch (const std::exception& e) {
-            std::cerr << "cookie-cottage: " << e.what() << '\n';
-            return 2;
-        }
-    }
     engine.useDataDirectory(DataDirectory(options.dataDir));
     try {
         engine.scenes().loadBuildList(engine.dataDirectory().buildList());

@@ -240,6 +240,8 @@ void S4_DecorSceen::EndSceen() {
         // Each of the five completions starts the dialog; the four after the first change nothing.
         shrinkAway(e, *MainObj.at(i)).onComplete([&e] {
             animator(e.find("Dialog Btns")).setEnabled(true);
+            // Played to its end: the next Play starts from the first kitchen.
+            e.app().remembered().keepReachedStage(std::nullopt);
             e.log().info("Shukaran ");
         });
     }

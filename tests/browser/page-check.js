@@ -321,6 +321,32 @@ async function script(browser) {
   await context.close();
 }
 
+// The music switched off in the page is off when the page opens again in the
+// same browser profile (the page's local storage), and ?fresh neither reads
+// nor writes it.
+async function remembered(browser) {
+  const context = await browser.newContext({ viewport: { width: 960, height: 640 } });
+  const page = await context.newPage();
+  const end = /^the script ended$|^\/script\.txt:\d+: /;
+  const playTo = async (query, file) => {
+    const s = new Session(page, 'remembered');
+    await page.goto(`${url}?mute${query}&script=check/${file}`);
+    await s.waitForLine(end, 40);
+    return s.lines.find((l) => end.test(l)) || 'nothing';
+  };
+  const off = await playTo('', 'music-off-script.txt');
+  const kept = await page.evaluate(() => localStorage.getItem('cookie-cottage/settings.json'));
+  const again = await playTo('', 'music-kept-script.txt');
+  const fresh = await playTo('&fresh', 'music-off-script.txt');
+  const after = await page.evaluate(() => localStorage.getItem('cookie-cottage/settings.json'));
+  check(off === 'the script ended' && /"music": false/.test(kept || ''),
+        `remembered: the music switched off is kept: ${off}; ${(kept || 'nothing').replace(/\s+/g, ' ')}`);
+  check(again === 'the script ended', `remembered: the next launch has the music off: ${again}`);
+  check(fresh === 'the script ended' && after === kept,
+        `remembered: ?fresh starts with the music on and keeps nothing: ${fresh}`);
+  await context.close();
+}
+
 // The page asks the browser how it is online: online when it opens; once the
 // browser goes offline (its offline event), the loading screen after the
 // splash reads offline and shows its plain caption. ?offline plays offline
@@ -382,6 +408,7 @@ async function firstFrame(browser) {
     await quit(browser);
     await fetchCheck(browser);
     await script(browser);
+    await remembered(browser);
     await reachability(browser);
     await firstFrame(browser);
   } finally {

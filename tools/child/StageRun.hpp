@@ -39,7 +39,7 @@ private:
 };
 
 // One headless run of a stage from its build index, in this process, as
-// `cookie-cottage --headless --mute --scene N --script FILE --child-aim MM
+// `cookie-cottage --headless --mute --fresh --scene N --script FILE --child-aim MM
 // --seed SEED` plays it, with the log kept quiet.
 [[nodiscard]] StageRunResult runStage(const std::string& sourceDir, const Stage& stage,
                                       const std::string& script, double sigmaMm,

@@ -12,13 +12,14 @@
 namespace cc::playthrough {
 
 // A headless run of a script over the whole game, as `cookie-cottage
-// --headless --mute --script FILE` makes it, with the log kept quiet.
+// --headless --mute --fresh --script FILE` makes it, with the log kept quiet.
 inline Options wholeGameOptions(const std::string& root, const std::string& script) {
     // The software renderer of the screenshots needs no display.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     Options options;
     options.headless = true;
     options.mute = true;
+    options.fresh = true;
     options.dataDir = root;
     options.script = root + "/" + script;
     return options;

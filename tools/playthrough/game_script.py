@@ -11,7 +11,7 @@ reached.
     tools/playthrough/game_script.py --screens FILE
         write the whole game with the stages' screenshot lines kept, which
         redraws the README's pictures of the stages as a player sees them:
-        cookie-cottage --headless --mute --script FILE
+        cookie-cottage --headless --mute --fresh --script FILE
 """
 import os
 import re

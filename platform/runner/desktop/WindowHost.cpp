@@ -62,8 +62,14 @@ HostFrame WindowHost::beginFrame() {
             case WindowCommand::Quit:
                 return HostFrame::Closed;
             case WindowCommand::ToggleFullscreen:
-                if (const std::string error = m_window.toggleFullscreen(); !error.empty())
+                if (const std::string error = m_window.toggleFullscreen(); !error.empty()) {
                     m_engine.log().error(error);
+                } else {
+                    Remembered& remembered = m_engine.app().remembered();
+                    KeptSettings kept = remembered.settings();
+                    kept.fullscreen = m_window.fullscreen();
+                    remembered.keepSettings(kept);
+                }
                 break;
             case WindowCommand::ToggleDebugOverlay:
                 m_debug.setShown(!m_debug.shown());

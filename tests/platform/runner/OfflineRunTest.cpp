@@ -26,6 +26,7 @@ TEST(OfflineRun, TheLoadingScreenShowsItsPlainCaptionOnlyWithOffline) {
         SCOPED_TRACE(c.args[2]);
         cc::Options options = cc::parseOptions(c.args);
         options.dataDir = CC_SOURCE_DIR;
+        options.fresh = true;
         cc::GameRun::Settings quiet;
         quiet.echo = cc::LogEcho::Nothing;
         cc::GameRun run(options, game::definition(), quiet);
