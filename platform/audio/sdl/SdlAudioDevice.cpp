@@ -32,10 +32,21 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(std::string& error) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    return std::make_unique<SdlAudioDevice>(Opened{});
+    // The frequency and the channels may be what the device has rather than
+    // what was asked; the limiter reads floats, which the mixer keeps to.
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (sdlMixer().QuerySpec(&frequency, &format, &channels) == 0 || format != AUDIO_F32SYS) {
+        error = "the mixer did not open in 32-bit float";
+        sdlMixer().CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    return std::make_unique<SdlAudioDevice>(Opened{}, frequency, channels);
 }
 
-SdlAudioDevice::SdlAudioDevice(Opened) {
+SdlAudioDevice::SdlAudioDevice(Opened, int frequency, int channels)
+    : m_limiter(frequency, channels) {
     sdlMixer().SetPostMix(&limitMix, &m_limiter);
 }
 

@@ -29,13 +29,13 @@ private:
 
 public:
     // Only open() makes one: it owns what open() acquired.
-    explicit SdlAudioDevice(Opened);
+    SdlAudioDevice(Opened, int frequency, int channels);
     ~SdlAudioDevice();
     SdlAudioDevice(const SdlAudioDevice&) = delete;
     SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
 private:
-    PeakLimiter m_limiter{kFrequency, kChannels};  // only the mixer's thread touches it
+    PeakLimiter m_limiter;  // only the mixer's thread touches it
 };
 
 }  // namespace cc
