@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <stdexcept>
 #include <vector>
 
@@ -13,6 +12,7 @@ namespace {
 using cc::PeakLimiter;
 
 constexpr int kRate = 44100;
+constexpr double kPi = 3.14159265358979323846;
 
 // Interleaved stereo, the same in both channels.
 std::vector<float> tones(const std::vector<double>& hz, double amplitude, double seconds) {
@@ -20,7 +20,7 @@ std::vector<float> tones(const std::vector<double>& hz, double amplitude, double
     std::vector<float> out(frames * 2);
     for (std::size_t i = 0; i < frames; ++i) {
         double v = 0;
-        for (double f : hz) v += amplitude * std::sin(2 * std::numbers::pi * f * i / kRate);
+        for (double f : hz) v += amplitude * std::sin(2 * kPi * f * i / kRate);
         out[2 * i] = out[2 * i + 1] = static_cast<float>(v);
     }
     return out;
