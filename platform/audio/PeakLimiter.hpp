@@ -12,11 +12,12 @@ namespace cc {
 // waits for it. A signal that never reaches the ceiling passes bit for bit.
 class PeakLimiter {
 public:
-    // -1 dBFS: over an effect's -3 and whatever music plays under it.
+    // -1 dBFS: over a lone effect's -3, under what a device's own
+    // conversion could round past full scale.
     static constexpr float kCeiling = 0.891f;
-    // From the deepest cut back to -1 dB in about 0.25 s: slow enough not to
-    // pump with the beat, quick enough that a quiet sound after a crowd of
-    // loud ones is not lost.
+    // The cut shrinks by e every 0.25 s (3 dB is under 0.1 dB within a
+    // second): slow enough not to pump with the beat, quick enough that a
+    // quiet sound after a crowd of loud ones is not lost.
     static constexpr float kReleaseSeconds = 0.25f;
 
     PeakLimiter(int frequency, int channels);
