@@ -128,8 +128,8 @@ TEST(GeneratedSounds, EffectsPeakAtOneLevelAndTheMusicSitsWellUnderThem) {
         const double peak = peakDb(load(kBuilt, name));
         EXPECT_NEAR(peak, -3.0, 0.1) << name;
     }
-    // The click is heard at every press: softer than everything else.
-    EXPECT_NEAR(peakDb(load(kBuilt, "click")), -12.0, 0.1);
+    // The click is heard at every press: under the effects.
+    EXPECT_NEAR(peakDb(load(kBuilt, "click")), -7.0, 0.1);
     // A missed drop is answered softly, and not as a plain let-go (drop4) is.
     EXPECT_NEAR(peakDb(load(kBuilt, "try-again")), -9.0, 0.1);
     EXPECT_LT(similarity(load(kBuilt, "try-again"), load(kBuilt, "drop4")), 0.5);
@@ -150,6 +150,17 @@ TEST(GeneratedSounds, TheMusicSitsAboutTenDecibelsUnderTheEffectsWithoutClipping
     EXPECT_LE(typicalEffect - musicInGame, 12.0) << "the music must not vanish under them";
     const double musicPeak = std::pow(10, (peakDb(music) + volumeDb) / 20);
     EXPECT_LE(musicPeak + std::pow(10, -3.0 / 20), 1.0) << "music and an effect together clip";
+}
+
+// A press is heard over the music as the scenes play it, peak for peak and
+// in its short loudness against the music's.
+TEST(GeneratedSounds, TheButtonClickIsAFewDecibelsOverTheMusic) {
+    const WavData click = load(kBuilt, "click");
+    const WavData music = load(kBuilt, "music");
+    const double volumeDb = 20 * std::log10(sceneMusicVolume());
+    EXPECT_GE(peakDb(click) - (peakDb(music) + volumeDb), 4.0);
+    EXPECT_GE(rmsDb(click) - (rmsDb(music) + volumeDb), 4.0);
+    EXPECT_LE(rmsDb(click) - (rmsDb(music) + volumeDb), 9.0) << "a press must not startle";
 }
 
 TEST(GeneratedSounds, CheersArePairwiseDistinct) {

@@ -1,8 +1,9 @@
 // Makes the game's sounds:
 //   cc_soundgen OUTPUT_DIR [--festival TEXT2WAVE] [--espeak PATH] [--sox PATH]
-// Effects and prompts peak at -3 dBFS (the button click, which is heard at every press,
-// at -12, the answer to a missed drop at -9); the music as the scenes play it sits about 10 dB
-// under them. With sox and a synthesiser the cheers and prompts speak; without, they are chimes.
+// Effects and prompts peak at -3 dBFS (the button click, which is heard at every press, at -7,
+// a few dB over the music; the answer to a missed drop at -9); the music as the scenes play it
+// sits about 10 dB under them. With sox and a synthesiser the cheers and prompts speak; without,
+// they are chimes.
 
 #include <cstdio>
 #include <filesystem>
@@ -22,8 +23,10 @@ namespace {
 using namespace soundgen;
 
 constexpr double kEffectPeakDb = -3;
-constexpr double kClickPeakDb = -12;
-// A miss is answered, not scolded: under the effects, over the click.
+// Heard at every press, so under the effects, but over the music, or a press
+// seems to do nothing.
+constexpr double kClickPeakDb = -7;
+// A miss is answered, not scolded: under the effects.
 constexpr double kTryAgainPeakDb = -9;
 
 struct Job {

@@ -10,6 +10,8 @@ MixerLibrary linked() {
     MixerLibrary m;
     m.OpenAudio = &::Mix_OpenAudio;
     m.CloseAudio = &::Mix_CloseAudio;
+    m.QuerySpec = &::Mix_QuerySpec;
+    m.SetPostMix = &::Mix_SetPostMix;
     m.AllocateChannels = &::Mix_AllocateChannels;
     m.LoadWAV_RW = &::Mix_LoadWAV_RW;
     m.FreeChunk = &::Mix_FreeChunk;

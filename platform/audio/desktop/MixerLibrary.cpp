@@ -13,6 +13,8 @@ MixerLibrary load() {
     MixerLibrary m;
     library.bind(m.OpenAudio, "Mix_OpenAudio");
     library.bind(m.CloseAudio, "Mix_CloseAudio");
+    library.bind(m.QuerySpec, "Mix_QuerySpec");
+    library.bind(m.SetPostMix, "Mix_SetPostMix");
     library.bind(m.AllocateChannels, "Mix_AllocateChannels");
     library.bind(m.LoadWAV_RW, "Mix_LoadWAV_RW");
     library.bind(m.FreeChunk, "Mix_FreeChunk");

@@ -14,6 +14,8 @@ namespace cc {
 struct MixerLibrary {
     decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
     decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&::Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&::Mix_SetPostMix) SetPostMix = nullptr;
     decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
     decltype(&::Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
     decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
