@@ -3,8 +3,10 @@
 #include <iostream>
 #include <set>
 #include <string>
+#include <system_error>
 
 #include "platform/app/App.hpp"
+#include "platform/app/Random.hpp"
 #include "platform/app/ReachabilityProbe.hpp"
 #include "platform/core/DataDirectory.hpp"
 #include "platform/core/SceneLoader.hpp"
@@ -44,6 +46,20 @@ void useReachability(Engine& engine, const Options& options) {
     }
 }
 
+// Scripts and tests that answer the parent gate fix the dice with --seed.
+void seedTheDice(Engine& engine, const Options& options) {
+    if (options.seed) {
+        engine.app().random().seed(*options.seed);
+        return;
+    }
+    try {
+        engine.app().random().seed(entropySeed());
+    } catch (const std::system_error& e) {
+        engine.log().error(std::string("dice: no seed from the system (") + e.what() +
+                           "); the same questions as every such launch");
+    }
+}
+
 }  // namespace
 
 std::optional<int> startUp(Engine& engine, const Options& options,
@@ -67,7 +83,9 @@ std::optional<int> startUp(Engine& engine, const Options& options,
         try {
             player = std::make_unique<ScriptPlayer>(engine, loadScript(*options.script),
                                                     *options.script, options.fps);
-            if (options.childAim) player->setChildAim(*options.childAim, options.seed);
+            if (options.childAim)
+                player->setChildAim(*options.childAim,
+                                    options.handSeed.value_or(options.seed.value_or(1)));
         } catch (const ScriptError& e) {
             std::cerr << e.what() << '\n';
             return 1;
@@ -75,6 +93,7 @@ std::optional<int> startUp(Engine& engine, const Options& options,
     }
     // The game's own log is its output and its file; memory keeps only what the script reads.
     engine.log().keepOnly(player ? player->watchedLines() : std::set<std::string, std::less<>>{});
+    seedTheDice(engine, options);
     // Before the first scene: a loading screen asks at its start.
     useReachability(engine, options);
     if (!startScene(engine, options)) {

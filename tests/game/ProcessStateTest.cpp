@@ -28,7 +28,8 @@ struct Static {
 // Every static data member declared in the game's headers.
 std::vector<Static> gameStatics() {
     const std::regex classLine(R"(^\s*(class|struct)\s+(\w+))");
-    const std::regex staticLine(R"(^\s*static\s+(inline\s+)?([^(=;]*[\s*&])(\w+)\s*(=[^;]*|\{[^;]*)?;)");
+    const std::regex staticLine(
+        R"(^\s*static\s+(inline\s+)?([^(=;]*[\s*&])(\w+)\s*(=[^;]*|\{[^;]*)?;)");
     std::vector<Static> found;
     for (const char* folder : {"frame", "stages", "services", "effects"}) {
         for (const auto& entry :
@@ -51,12 +52,11 @@ std::vector<Static> gameStatics() {
                 if (owners.empty() || !std::regex_search(line, m, staticLine)) continue;
                 const std::string owner = owners.back().first;
                 const std::string type = m[2];
-                if (type.find("constexpr") != std::string::npos ||
-                    type.find("const ") == 0)
+                if (type.find("constexpr") != std::string::npos || type.find("const ") == 0)
                     continue;
-                found.push_back({owner, m[3],
-                                 fs::relative(entry.path(), CC_SOURCE_DIR).string() + ":" +
-                                     std::to_string(n)});
+                found.push_back(
+                    {owner, m[3],
+                     fs::relative(entry.path(), CC_SOURCE_DIR).string() + ":" + std::to_string(n)});
             }
         }
     }
@@ -89,14 +89,16 @@ TEST(ProcessState, ASecondWholeGameInOneProcessLogsWhatAFreshProcessLogs) {
     const fs::path dir = fs::temp_directory_path() / ("cc-state-" + std::to_string(getpid()));
     fs::create_directories(dir);
     const std::string script = "tests/playthrough/game.txt";
-    const cc::test::RunResult fresh = cc::test::runGame(
-        "--headless --mute --script " + script + " --log '" + (dir / "fresh.log").string() + "'");
+    const cc::test::RunResult fresh =
+        cc::test::runGame("--headless --mute --seed 1 --script " + script + " --log '" +
+                          (dir / "fresh.log").string() + "'");
     ASSERT_EQ(fresh.status, 0) << fresh.err;
 
     cc::Options options;
     options.headless = true;
     options.mute = true;
     options.dataDir = CC_SOURCE_DIR;
+    options.seed = 1;
     options.script = std::string(CC_SOURCE_DIR) + "/" + script;
     cc::GameRun::Settings quiet;
     quiet.echo = cc::LogEcho::Nothing;

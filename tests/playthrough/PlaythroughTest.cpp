@@ -37,7 +37,7 @@ std::string chained(const std::string& name, std::initializer_list<const char*> 
 // The whole game in one process, from the splash to the end dialog, home and
 // into the first kitchen again: every hand-over's level-end event, no error line.
 TEST(Playthrough, TheWholeGameFromTheSplashToTheEndDialogAndBack) {
-    const RunResult r = runGame("--headless --mute --script tests/playthrough/game.txt");
+    const RunResult r = runGame("--headless --mute --seed 1 --script tests/playthrough/game.txt");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
 }
@@ -64,7 +64,7 @@ TEST(Playthrough, StageScenesFromTheirBuildIndexThroughTheirNextButton) {
           Case{"7", "tests/playthrough/decor.txt", "tests/playthrough/home-after-ad.txt"}}) {
         const std::string script = chained("stage", {c.script, c.handOver}, "wait 2\n");
         for (const char* fps : {"60", "30", "144"}) {
-            const RunResult r = runGame(std::string("--headless --mute --fps ") + fps +
+            const RunResult r = runGame(std::string("--headless --mute --seed 1 --fps ") + fps +
                                         " --scene " + c.index + " --script '" + script + "'");
             EXPECT_EQ(r.status, 0) << c.script << " at " << fps << ": " << r.err;
             EXPECT_EQ(r.err, "") << c.script << " at " << fps;
@@ -91,7 +91,7 @@ TEST(Playthrough, TheParentGateFromTheMenusStar) {
     for (const Case& c : {Case{"tests/playthrough/parent-gate-right.txt", 1},
                           Case{"tests/playthrough/parent-gate-wrong.txt", 0}}) {
         const RunResult r =
-            runGame(std::string("--headless --mute --scene 0 --script ") + c.script);
+            runGame(std::string("--headless --mute --seed 1 --scene 0 --script ") + c.script);
         EXPECT_EQ(r.status, 0) << c.script << ": " << r.err;
         EXPECT_EQ(r.err, "") << c.script;
         EXPECT_EQ(linesStartingWith(r.out, "openUrl: "), c.opened) << c.script;
