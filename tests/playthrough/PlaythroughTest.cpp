@@ -98,6 +98,38 @@ TEST(Playthrough, TheParentGateFromTheMenusStar) {
     }
 }
 
+std::string linesStartingWithText(const std::string& text, const std::string& start) {
+    std::string lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(start, 0) == 0) lines += line + '\n';
+    return lines;
+}
+
+// The parent gate asks other questions at each launch, and the same ones
+// again with --seed: three questions in a row, so that two launches ask the
+// same by chance about once in 700,000.
+TEST(Playthrough, EachLaunchAsksOtherQuestionsUnlessTheSeedIsGiven) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("cc-gate-questions-" + std::to_string(getpid()) + ".txt");
+    {
+        std::ofstream out(path);
+        out << "until \"Showwing BAnner\" 2\n";
+        for (int i = 0; i < 3; ++i) out << "tap @RateUsbtn\nwait 0.3\ntap @GateClose\nwait 0.3\n";
+    }
+    const auto questions = [&](const std::string& seed) {
+        const RunResult r =
+            runGame("--headless --mute --scene 0 " + seed + " --script '" + path.string() + "'");
+        EXPECT_EQ(r.status, 0) << r.err;
+        const std::string asked = linesStartingWithText(r.out, "ParentGate: Type the number ");
+        EXPECT_EQ(linesStartingWith(asked, "ParentGate: "), 3u) << r.out;
+        return asked;
+    };
+    EXPECT_NE(questions(""), questions(""));
+    EXPECT_EQ(questions("--seed 7"), questions("--seed 7"));
+    std::filesystem::remove(path);
+}
+
 // The menu's music switch, off on the menu, is still off on the loading
 // screen and in the first kitchen scene (the script's `audio` checks).
 TEST(Playthrough, TheMusicSwitchHoldsIntoTheNextScene) {
