@@ -11,6 +11,7 @@
 #include "platform/render/ui/Canvas.hpp"
 #include "platform/render/ui/Image.hpp"
 #include "platform/render/ui/Text.hpp"
+#include "services/parentgate/GateWaitNote.hpp"
 
 namespace game {
 
@@ -72,6 +73,7 @@ void ParentGate::ask(cc::Engine& engine, std::string url, std::function<void()> 
     if (isOpen(engine)) return;
     if (isLocked(engine)) {
         engine.log().info("ParentGate: locked after a wrong answer; nothing opened");
+        GateWaitNote::show(engine);
         if (afterwards) engine.guard("ParentGate afterwards", afterwards);
         return;
     }

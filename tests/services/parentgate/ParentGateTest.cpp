@@ -11,6 +11,7 @@
 #include "platform/render/Camera.hpp"
 #include "services/parentgate/GateEntry.hpp"
 #include "services/parentgate/GateQuestion.hpp"
+#include "services/parentgate/GateWaitNote.hpp"
 #include "services/parentgate/ParentGate.hpp"
 #include "tests/frame/FrameTestKit.hpp"
 
@@ -370,6 +371,27 @@ TEST_F(ParentGateTest, TheLockHoldsAcrossASceneChange) {
     seconds(ParentGate::kLockSeconds);
     ParentGate::ask(engine, kUrl);
     EXPECT_TRUE(ParentGate::isOpen(engine));
+}
+
+// A press during the lock shows a short note, and a press again keeps it up.
+TEST_F(ParentGateTest, APressDuringTheLockSaysWaitAMomentBriefly) {
+    typeOnGate(wrongAnswer(ask()));
+    const auto noteUp = [this] {
+        return engine.graph().find(game::GateWaitNote::kObjectName) != nullptr;
+    };
+    EXPECT_FALSE(noteUp()) << "not for the wrong answer itself";
+    ParentGate::ask(engine, kUrl);
+    engine.step();
+    EXPECT_TRUE(noteUp());
+    EXPECT_EQ(engine.find("GateWaitText").component<cc::Text>().text, "Wait a moment");
+    seconds(1);
+    ParentGate::ask(engine, kUrl);
+    seconds(1);
+    EXPECT_TRUE(noteUp()) << "the second press showed it for another while";
+    seconds(1);
+    EXPECT_FALSE(noteUp());
+    EXPECT_TRUE(engine.graph().findAll(game::GateWaitNote::kObjectName).empty());
+    EXPECT_EQ(engine.log().errorCount(), 0u);
 }
 
 }  // namespace
