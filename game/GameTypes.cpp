@@ -23,6 +23,7 @@
 #include "services/ads/DisableAdUi.hpp"
 #include "services/analytics/AnalyticsInit.hpp"
 #include "services/crosspromo/CrossPromoTypes.hpp"
+#include "services/parentgate/GateWaitNote.hpp"
 #include "services/parentgate/ParentGate.hpp"
 #include "stages/cutting/S2_CuttingSceen.hpp"
 #include "stages/cutting/S2_ObjectsDrag.hpp"
@@ -48,6 +49,7 @@ void registerGameTypes(cc::TypeRegistry& registry) {
     registry.add<PrivacyPolicy>();
     registry.add<Fader>();
     registry.add<ParentGate>();
+    registry.add<GateWaitNote>();
     registry.add<SoundSwitches>();
     registry.add<DemoScript>();
     registry.add<ButtonEffect1>();

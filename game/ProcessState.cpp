@@ -21,6 +21,7 @@ void resetProcessState() {
     _0MainScipt::PolicyOn = false;
     LoadingScript::sceneInd = 0;
     ParentGate::previousNumber = 0;
+    ParentGate::lockedUntil = 0;
     GameConstants::firstTimeCheck = false;
     AdCalls::instance = nullptr;
     cpManager::instance = nullptr;

@@ -18,4 +18,9 @@ int Random::range(int min, int maxExclusive) {
                             static_cast<std::int64_t>(draw % width));
 }
 
+std::uint32_t entropySeed() {
+    std::random_device device;
+    return static_cast<std::uint32_t>(device());
+}
+
 }  // namespace cc

@@ -23,4 +23,8 @@ private:
     std::mt19937 m_generator;
 };
 
+// A seed from the system's entropy, so that each launch throws other dice.
+// Throws std::system_error when the system has none to give.
+[[nodiscard]] std::uint32_t entropySeed();
+
 }  // namespace cc

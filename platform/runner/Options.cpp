@@ -160,7 +160,9 @@ std::string usage() {
                        at most 30), and tried again when the until runs out, up to
                        4 tries, then once exactly; prints the try that took each
                        drop ("child: SCRIPT:LINE DRAG: taken on try N")
-  --seed N             the seed of --child-aim's hand (default 1)
+  --seed N             the seed of the game's dice (the parent gate's questions)
+                       and of --child-aim's hand (default 1); without it the
+                       dice are seeded from the system at each launch
   --data DIR           where scenes/ and assets/ are (default: found at run time)
   --version            the version of the game
   --help               this text

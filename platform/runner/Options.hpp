@@ -35,8 +35,13 @@ struct Options {
     // go off their point by a Gaussian of this sigma in millimetres, and are
     // tried again when missed (ScriptPlayer::setChildAim).
     std::optional<double> childAim;
-    std::uint32_t seed = 1;  // of the child's hand
-    std::string dataDir;     // where scenes/ and assets/ are; empty: found at run time
+    // Of the game's dice and of the child's hand (1 when absent); without it
+    // the dice are seeded from the system, another question at each launch.
+    std::optional<std::uint32_t> seed;
+    // The hand's own seed, for a tool that plays one script with many hands
+    // and the same dice; not on the command line.
+    std::optional<std::uint32_t> handSeed;
+    std::string dataDir;  // where scenes/ and assets/ are; empty: found at run time
 };
 
 class OptionsError : public std::runtime_error {

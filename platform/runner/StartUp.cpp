@@ -3,10 +3,12 @@
 #include <iostream>
 #include <set>
 #include <string>
+#include <system_error>
 
 #include "platform/app/App.hpp"
 #include "platform/app/KeptStore.hpp"
 #include "platform/app/PictureKeeper.hpp"
+#include "platform/app/Random.hpp"
 #include "platform/app/ReachabilityProbe.hpp"
 #include "platform/app/Remembered.hpp"
 #include "platform/core/DataDirectory.hpp"
@@ -44,6 +46,20 @@ void useReachability(Engine& engine, const Options& options) {
         engine.log().info("reachability: offline, as --offline asks");
     } else if (!options.headless) {
         app.setReachabilityProbe(makeSystemReachability());
+    }
+}
+
+// Scripts and tests that answer the parent gate fix the dice with --seed.
+void seedTheDice(Engine& engine, const Options& options) {
+    if (options.seed) {
+        engine.app().random().seed(*options.seed);
+        return;
+    }
+    try {
+        engine.app().random().seed(entropySeed());
+    } catch (const std::system_error& e) {
+        engine.log().error(std::string("dice: no seed from the system (") + e.what() +
+                           "); the same questions as every such launch");
     }
 }
 
@@ -85,7 +101,9 @@ std::optional<int> startUp(Engine& engine, const Options& options,
         try {
             player = std::make_unique<ScriptPlayer>(engine, loadScript(*options.script),
                                                     *options.script, options.fps);
-            if (options.childAim) player->setChildAim(*options.childAim, options.seed);
+            if (options.childAim)
+                player->setChildAim(*options.childAim,
+                                    options.handSeed.value_or(options.seed.value_or(1)));
         } catch (const ScriptError& e) {
             std::cerr << e.what() << '\n';
             return 1;
@@ -93,6 +111,7 @@ std::optional<int> startUp(Engine& engine, const Options& options,
     }
     // The game's own log is its output and its file; memory keeps only what the script reads.
     engine.log().keepOnly(player ? player->watchedLines() : std::set<std::string, std::less<>>{});
+    seedTheDice(engine, options);
     // Before the first scene: a loading screen asks at its start.
     useReachability(engine, options);
     // Headless too: a script's camera saves where a player's would, so tests

@@ -59,6 +59,11 @@ public:
         const cc::Vec3 p = engine.find(name).position();
         tap({p.x / 100, p.y / 100, 0});
     }
+    // Types `number` on the parent gate's pad, then presses its OK.
+    void typeOnGate(int number) {
+        for (const char digit : std::to_string(number)) tapOnCanvas(std::string("GateKey") + digit);
+        tapOnCanvas("GateOk");
+    }
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine.step(frameTicks);
     }

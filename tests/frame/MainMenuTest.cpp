@@ -258,7 +258,7 @@ TEST_F(MainMenu, TheStarAsksTheParentGateAndTheMenuStaysAsItWas) {
 
     menu.RateUs();
     const game::ParentGate& gate = *game::ParentGate::open(engine);
-    tapOnCanvas("GateAnswer" + std::to_string(gate.question().number));
+    typeOnGate(gate.question().number);
     const std::vector<std::string> expected = {
         "https://apps.example.org/store/apps/details?id=org.cookiecottage.game"};
     EXPECT_EQ(engine.app().recordingUrlOpener()->opened(), expected);

@@ -90,7 +90,7 @@ TEST(ProcessState, ASecondWholeGameInOneProcessLogsWhatAFreshProcessLogs) {
     fs::create_directories(dir);
     const std::string script = "tests/playthrough/game.txt";
     const cc::test::RunResult fresh =
-        cc::test::runGame("--headless --mute --fresh --script " + script + " --log '" +
+        cc::test::runGame("--headless --mute --fresh --seed 1 --script " + script + " --log '" +
                           (dir / "fresh.log").string() + "'");
     ASSERT_EQ(fresh.status, 0) << fresh.err;
 
@@ -99,6 +99,7 @@ TEST(ProcessState, ASecondWholeGameInOneProcessLogsWhatAFreshProcessLogs) {
     options.mute = true;
     options.fresh = true;
     options.dataDir = CC_SOURCE_DIR;
+    options.seed = 1;
     options.script = std::string(CC_SOURCE_DIR) + "/" + script;
     cc::GameRun::Settings quiet;
     quiet.echo = cc::LogEcho::Nothing;

@@ -38,7 +38,7 @@ std::string chained(const std::string& name, std::initializer_list<const char*> 
 // The whole game in one process, from the splash to the end dialog, home and
 // into the first kitchen again: every hand-over's level-end event, no error line.
 TEST(Playthrough, TheWholeGameFromTheSplashToTheEndDialogAndBack) {
-    const RunResult r = runGame("--headless --mute --script tests/playthrough/game.txt");
+    const RunResult r = runGame("--headless --mute --seed 1 --script tests/playthrough/game.txt");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "");
 }
@@ -65,7 +65,7 @@ TEST(Playthrough, StageScenesFromTheirBuildIndexThroughTheirNextButton) {
           Case{"7", "tests/playthrough/decor.txt", "tests/playthrough/home-after-ad.txt"}}) {
         const std::string script = chained("stage", {c.script, c.handOver}, "wait 2\n");
         for (const char* fps : {"60", "30", "144"}) {
-            const RunResult r = runGame(std::string("--headless --mute --fps ") + fps +
+            const RunResult r = runGame(std::string("--headless --mute --seed 1 --fps ") + fps +
                                         " --scene " + c.index + " --script '" + script + "'");
             EXPECT_EQ(r.status, 0) << c.script << " at " << fps << ": " << r.err;
             EXPECT_EQ(r.err, "") << c.script << " at " << fps;
@@ -92,11 +92,43 @@ TEST(Playthrough, TheParentGateFromTheMenusStar) {
     for (const Case& c : {Case{"tests/playthrough/parent-gate-right.txt", 1},
                           Case{"tests/playthrough/parent-gate-wrong.txt", 0}}) {
         const RunResult r =
-            runGame(std::string("--headless --mute --scene 0 --script ") + c.script);
+            runGame(std::string("--headless --mute --seed 1 --scene 0 --script ") + c.script);
         EXPECT_EQ(r.status, 0) << c.script << ": " << r.err;
         EXPECT_EQ(r.err, "") << c.script;
         EXPECT_EQ(linesStartingWith(r.out, "openUrl: "), c.opened) << c.script;
     }
+}
+
+std::string linesStartingWithText(const std::string& text, const std::string& start) {
+    std::string lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(start, 0) == 0) lines += line + '\n';
+    return lines;
+}
+
+// The parent gate asks other questions at each launch, and the same ones
+// again with --seed: three questions in a row, so that two launches ask the
+// same by chance about once in 700,000.
+TEST(Playthrough, EachLaunchAsksOtherQuestionsUnlessTheSeedIsGiven) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("cc-gate-questions-" + std::to_string(getpid()) + ".txt");
+    {
+        std::ofstream out(path);
+        out << "until \"Showwing BAnner\" 2\n";
+        for (int i = 0; i < 3; ++i) out << "tap @RateUsbtn\nwait 0.3\ntap @GateClose\nwait 0.3\n";
+    }
+    const auto questions = [&](const std::string& seed) {
+        const RunResult r =
+            runGame("--headless --mute --scene 0 " + seed + " --script '" + path.string() + "'");
+        EXPECT_EQ(r.status, 0) << r.err;
+        const std::string asked = linesStartingWithText(r.out, "ParentGate: Type the number ");
+        EXPECT_EQ(linesStartingWith(asked, "ParentGate: "), 3u) << r.out;
+        return asked;
+    };
+    EXPECT_NE(questions(""), questions(""));
+    EXPECT_EQ(questions("--seed 7"), questions("--seed 7"));
+    std::filesystem::remove(path);
 }
 
 // The menu's music switch, off on the menu, is still off on the loading

@@ -45,7 +45,7 @@ StageRunResult runStage(const std::string& sourceDir, const Stage& stage, const 
     options.script = script;
     options.scene = std::to_string(stage.buildIndex);
     options.childAim = sigmaMm;
-    options.seed = seed;
+    options.handSeed = seed;
     StageRunResult result;
     try {
         cc::GameRun run(options, game::definition(), cc::playthrough::quietRun());

@@ -40,7 +40,8 @@ private:
 
 // One headless run of a stage from its build index, in this process, as
 // `cookie-cottage --headless --mute --fresh --scene N --script FILE --child-aim MM
-// --seed SEED` plays it, with the log kept quiet.
+// --seed SEED` plays it, with the log kept quiet; but the game's dice stay
+// at --seed 1, as the stage scripts that answer the parent gate want.
 [[nodiscard]] StageRunResult runStage(const std::string& sourceDir, const Stage& stage,
                                       const std::string& script, double sigmaMm,
                                       std::uint32_t seed);

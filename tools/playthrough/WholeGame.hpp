@@ -12,7 +12,8 @@
 namespace cc::playthrough {
 
 // A headless run of a script over the whole game, as `cookie-cottage
-// --headless --mute --fresh --script FILE` makes it, with the log kept quiet.
+// --headless --mute --fresh --seed 1 --script FILE` makes it, with the log kept
+// quiet; the dice fixed as the scripts that answer the parent gate want.
 inline Options wholeGameOptions(const std::string& root, const std::string& script) {
     // The software renderer of the screenshots needs no display.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -21,6 +22,7 @@ inline Options wholeGameOptions(const std::string& root, const std::string& scri
     options.mute = true;
     options.fresh = true;
     options.dataDir = root;
+    options.seed = 1;
     options.script = root + "/" + script;
     return options;
 }

@@ -11,7 +11,7 @@ reached.
     tools/playthrough/game_script.py --screens FILE
         write the whole game with the stages' screenshot lines kept, which
         redraws the README's pictures of the stages as a player sees them:
-        cookie-cottage --headless --mute --fresh --script FILE
+        cookie-cottage --headless --mute --fresh --seed 1 --script FILE
 """
 import os
 import re
@@ -46,10 +46,12 @@ ROUND = [
 ]
 
 # The parent gate asks a new number each time, so a later round closes it
-# where the first round answers it wrongly: both open nothing.
+# where the first round answers it wrongly: both open nothing. The whole
+# game's runs fix the dice (--seed 1) so that the first round's are known.
 LATER_ROUND = [
-    (re.compile(r'^until "ParentGate: Press the number [a-z -]+"( \S+)?$'), "wait 0.2"),
-    (re.compile(r"^tap @GateAnswer\d+$"), "tap @GateClose"),
+    (re.compile(r'^until "ParentGate: Type the number [a-z -]+"( \S+)?$'), "wait 0.2"),
+    (re.compile(r"^tap @GateKey\d$"), "# (a key of the pad: the question is another)"),
+    (re.compile(r"^tap @GateOk$"), "tap @GateClose"),
     (re.compile(r'^until "ParentGate: the wrong answer \d+; nothing opened"'),
      'until "ParentGate: closed; nothing opened"'),
 ]
@@ -59,7 +61,8 @@ SESSION_HEADER = """\
 # splash and the menu, then %d rounds from the first kitchen to the end
 # dialog, each but the last played again from the end dialog, the last home
 # to the menu and into the first kitchen again. cc_soak plays it and reads
-# the memory as each round ends (the lines "# ==== round N").
+# the memory as each round ends (the lines "# ==== round N"). Run it with
+# the dice fixed, as the first round answers the parent gate: --seed 1.
 # Written by tools/playthrough/game_script.py from the scripts named below;
 # edit those, not this file.
 """ % SESSION_ROUNDS
@@ -69,6 +72,7 @@ HEADER = """\
 # every loading screen (the interstitials of the odd visits closed as a
 # player would), the three kitchen scenes, cutting, house and decoration to
 # the end dialog, home to the menu and play again into the first kitchen.
+# Run it with the dice fixed, as it answers the parent gate: --seed 1.
 # Written by tools/playthrough/game_script.py from the scripts named below;
 # edit those, not this file.
 """

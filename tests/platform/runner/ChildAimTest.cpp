@@ -217,7 +217,7 @@ TEST(ChildAim, TheOptionsAndTheLinesOfARun) {
         cc::parseOptions({"--script", "s.txt", "--child-aim", "6.5", "--seed", "4294967295"});
     EXPECT_EQ(o.childAim, 6.5);
     EXPECT_EQ(o.seed, 4294967295u);
-    EXPECT_EQ(cc::parseOptions({"--script", "s.txt"}).seed, 1u);
+    EXPECT_FALSE(cc::parseOptions({"--script", "s.txt"}).seed);
     for (const std::vector<std::string> bad :
          {std::vector<std::string>{"--script", "s", "--child-aim", "0"},
           {"--script", "s", "--child-aim", "30.5"},

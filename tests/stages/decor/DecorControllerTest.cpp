@@ -194,11 +194,7 @@ TEST_P(GatedYes, StartsTheStageAsNoDoes) {
 
     const game::ParentGate& gate = *game::ParentGate::open(engine);
     const int number = gate.question().number;
-    int pick = number;
-    if (!right)
-        for (int a : gate.question().answers)
-            if (a != number) pick = a;
-    tapOnCanvas("GateAnswer" + std::to_string(pick));
+    typeOnGate(right ? number : (number == 99 ? 10 : number + 1));
     EXPECT_FALSE(game::ParentGate::isOpen(engine));
     EXPECT_EQ(storePages(), right ? 1u : 0u);
     EXPECT_TRUE(engine.graph().findAll("RateUsPOP").empty()) << "the pop-up is gone";
