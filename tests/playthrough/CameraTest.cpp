@@ -43,7 +43,7 @@ protected:
         }
         out << after;
         out.close();
-        return runGame("--headless --mute --scene 7 --script '" + script.string() + "'",
+        return runGame("--headless --mute --seed 1 --scene 7 --script '" + script.string() + "'",
                        "XDG_PICTURES_DIR='" + pictures.string() + "'");
     }
 

@@ -255,7 +255,7 @@ TEST(Playthrough, TheSwitchesAndTheStageReachedOutliveALaunchUntilTheEnd) {
     EXPECT_EQ(second.err, "");
 
     const RunResult toTheEnd =
-        runGame("--headless --mute --scene 7 --script tests/playthrough/decor.txt", home.env());
+        runGame("--headless --mute --seed 1 --scene 7 --script tests/playthrough/decor.txt", home.env());
     EXPECT_EQ(toTheEnd.status, 0) << toTheEnd.err;
     EXPECT_EQ(home.progress().find("scene"), std::string::npos) << home.progress();
 
