@@ -218,7 +218,7 @@ TEST(ChildAim, TheOptionsAndTheLinesOfARun) {
     EXPECT_EQ(o.childAim, 6.5);
     EXPECT_EQ(o.seed, 4294967295u);
     EXPECT_FALSE(cc::parseOptions({"--script", "s.txt"}).seed);
-    for (const std::vector<std::string> bad :
+    for (const std::vector<std::string>& bad :
          {std::vector<std::string>{"--script", "s", "--child-aim", "0"},
           {"--script", "s", "--child-aim", "30.5"},
           {"--script", "s", "--child-aim", "-2"},
