@@ -70,6 +70,41 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
   DEPENDS ${CC_PAGE_DIR}/index.html
   VERBATIM)
 add_custom_target(page_html ALL DEPENDS ${CMAKE_BINARY_DIR}/index.html)
+
+# Installable: the manifest, and the icons rasterised from the desktop's one.
+# The maskable icon keeps the picture inside the circle launchers cut out,
+# on the cream wall's colour.
+find_program(CC_RSVG_CONVERT rsvg-convert NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(CC_ICON ${CMAKE_SOURCE_DIR}/assets/icon.svg)
+set(CC_PAGE_ICONS icon-192.png icon-512.png icon-maskable-512.png favicon.png)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/manifest.webmanifest
+    ${CMAKE_BINARY_DIR}/icon-192.png ${CMAKE_BINARY_DIR}/icon-512.png
+    ${CMAKE_BINARY_DIR}/icon-maskable-512.png ${CMAKE_BINARY_DIR}/favicon.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${CC_PAGE_DIR}/manifest.webmanifest ${CMAKE_BINARY_DIR}/
+  COMMAND ${CC_RSVG_CONVERT} -w 192 -h 192 ${CC_ICON} -o ${CMAKE_BINARY_DIR}/icon-192.png
+  COMMAND ${CC_RSVG_CONVERT} -w 512 -h 512 ${CC_ICON} -o ${CMAKE_BINARY_DIR}/icon-512.png
+  COMMAND ${CC_RSVG_CONVERT} -w 410 -h 410 --page-width 512 --page-height 512 --left 51 --top 51
+    --background-color "#FFF3D6" ${CC_ICON} -o ${CMAKE_BINARY_DIR}/icon-maskable-512.png
+  COMMAND ${CC_RSVG_CONVERT} -w 32 -h 32 ${CC_ICON} -o ${CMAKE_BINARY_DIR}/favicon.png
+  DEPENDS ${CC_PAGE_DIR}/manifest.webmanifest ${CC_ICON}
+  COMMENT "Rasterising the page's icons"
+  VERBATIM)
+add_custom_target(page_icons ALL DEPENDS ${CMAKE_BINARY_DIR}/manifest.webmanifest)
+
+# Offline: the worker lists the page's files and is written again when any changes.
+set(CC_PAGE_FILES index.html index.js index.wasm index.data manifest.webmanifest ${CC_PAGE_ICONS})
+# A list would split the command line: the script gets it comma-separated.
+string(REPLACE ";" "," CC_PAGE_FILES_ARG "${CC_PAGE_FILES}")
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/service-worker.js
+  COMMAND ${CMAKE_COMMAND} -DIN=${CC_PAGE_DIR}/service-worker.js.in -DOUT=${CMAKE_BINARY_DIR}/service-worker.js
+    -DDIR=${CMAKE_BINARY_DIR} -DFILES=${CC_PAGE_FILES_ARG} -P ${CMAKE_SOURCE_DIR}/cmake/PageServiceWorker.cmake
+  # The link makes index.js, .wasm and .data together: the target stands for the three.
+  DEPENDS cookie-cottage ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/manifest.webmanifest
+    ${CC_PAGE_DIR}/service-worker.js.in
+    ${CMAKE_SOURCE_DIR}/cmake/PageServiceWorker.cmake
+  COMMENT "Writing the page's service worker"
+  VERBATIM)
+add_custom_target(page_service_worker ALL DEPENDS ${CMAKE_BINARY_DIR}/service-worker.js)
 # The packed data is made by the link: it is made again when a file in it changes.
 file(GLOB_RECURSE CC_PAGE_DATA CONFIGURE_DEPENDS scenes/* assets/*)
 set_property(TARGET cookie-cottage APPEND PROPERTY LINK_DEPENDS ${CC_PAGE_DATA}

@@ -377,6 +377,95 @@ async function reachability(browser) {
   await forced.close();
 }
 
+// Installable: the manifest the page links has what an install asks for,
+// and its icons are there at the sizes it says.
+async function installable(browser) {
+  const context = await browser.newContext({ viewport: { width: 960, height: 640 } });
+  const page = await context.newPage();
+  const s = new Session(page, 'install');
+  await page.goto(url + '?mute');
+  const found = await page.evaluate(async () => {
+    const link = document.querySelector('link[rel="manifest"]');
+    if (!link) return { error: 'no manifest linked' };
+    const answer = await fetch(link.href);
+    const type = answer.headers.get('content-type') || '';
+    let manifest;
+    try {
+      manifest = await answer.json();
+    } catch (e) {
+      return { error: 'the manifest is not JSON: ' + e.message };
+    }
+    const icons = [];
+    for (const icon of manifest.icons || []) {
+      const got = await fetch(new URL(icon.src, link.href));
+      let size = 'not fetched';
+      if (got.ok) {
+        const bitmap = await createImageBitmap(await got.blob());
+        size = `${bitmap.width}x${bitmap.height}`;
+      }
+      icons.push({ ...icon, size, type: got.headers.get('content-type') });
+    }
+    const favicon = document.querySelector('link[rel="icon"]');
+    const faviconOk = !!favicon && (await fetch(favicon.href)).ok;
+    return { type, manifest, icons, faviconOk };
+  });
+  if (found.error) {
+    check(false, 'install: ' + found.error);
+  } else {
+    const m = found.manifest;
+    const colour = /^#[0-9A-Fa-f]{6}$/;
+    check(/^application\/manifest\+json/.test(found.type), `install: the manifest is served as ${found.type}`);
+    check(m.name === 'Cookie Cottage' && !!m.short_name && m.short_name.length <= 12 && m.display === 'fullscreen' &&
+          m.orientation === 'landscape' && colour.test(m.theme_color) && colour.test(m.background_color) &&
+          !!m.start_url,
+          `install: the manifest's fields: ${m.name}, ${m.short_name}, ${m.display}, ${m.orientation}, ` +
+          `${m.theme_color}, ${m.background_color}, start ${m.start_url}`);
+    const wanted = [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']];
+    for (const [sizes, purpose] of wanted) {
+      const icon = found.icons.find((i) => i.sizes === sizes && (i.purpose || 'any').split(' ').includes(purpose));
+      check(!!icon && icon.size === sizes && icon.type === 'image/png',
+            `install: the ${purpose} icon ${sizes}: ` + (icon ? `${icon.src} is ${icon.size}, ${icon.type}` : 'not listed'));
+    }
+    check(found.faviconOk, 'install: the favicon is there');
+  }
+  check(s.errors.length === 0, 'install: the console shows no error' +
+        (s.errors.length ? ':\n    ' + s.errors.join('\n    ') : ''));
+  await context.close();
+}
+
+// Offline: the first visit leaves the page's files with its service worker,
+// and the next one, with the network gone, still reaches the game's first frame.
+async function offline(browser) {
+  const context = await browser.newContext({ viewport: { width: 960, height: 640 } });
+  const page = await context.newPage();
+  const s = new Session(page, 'offline');
+  await page.goto(url + '?verbose&mute');
+  const registered = await s.waitForLine(/^offline play ready$/, 30);
+  check(registered, 'offline: the service worker registers: ' +
+        (s.lines.find((l) => /^offline play/.test(l)) || 'nothing said'));
+  await s.waitForLine(/^first frame after/, 30);
+  const kept = await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    const names = await caches.keys();
+    const files = [];
+    for (const name of names) files.push(...(await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname));
+    return { names, files };
+  });
+  check(kept.names.length === 1 && ['/index.wasm', '/index.data', '/manifest.webmanifest'].every((f) => kept.files.includes(f)),
+        `offline: one cache (${kept.names.join(', ')}) keeps the page's ${kept.files.length} files`);
+  await context.setOffline(true);
+  s.lines.length = 0;
+  await page.reload();
+  const drawn = await s.waitForLine(/^first frame after/, 30);
+  check(drawn, 'offline: with the network gone the page opens again to its first frame: ' +
+        (s.lines.find((l) => /^first frame after/.test(l)) || 'not seen'));
+  await page.waitForTimeout(500);
+  await s.shot('first-frame');
+  check(s.errors.length === 0, 'offline: the console shows no error' +
+        (s.errors.length ? ':\n    ' + s.errors.join('\n    ') : ''));
+  await context.close();
+}
+
 // The first frame from a warm cache: the page loaded once, then again.
 async function firstFrame(browser) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
@@ -410,6 +499,8 @@ async function firstFrame(browser) {
     await script(browser);
     await remembered(browser);
     await reachability(browser);
+    await installable(browser);
+    await offline(browser);
     await firstFrame(browser);
   } finally {
     await browser.close();

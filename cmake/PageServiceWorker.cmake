@@ -1,0 +1,23 @@
+# Writes the page's service worker (cmake -P): IN the template, OUT the
+# worker, DIR the built page, FILES the page's files to keep, comma-separated.
+# The cache's name is the hash of those files, so that it changes with any of them.
+foreach(var IN ITEMS IN OUT DIR FILES)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "PageServiceWorker.cmake needs -D${var}=")
+  endif()
+endforeach()
+string(REPLACE "," ";" FILES "${FILES}")
+set(hashes "")
+set(listed "'./'")
+foreach(file IN LISTS FILES)
+  if(NOT EXISTS ${DIR}/${file})
+    message(FATAL_ERROR "The page has no ${file} to keep offline")
+  endif()
+  file(SHA256 ${DIR}/${file} hash)
+  string(APPEND hashes "${file} ${hash}\n")
+  string(APPEND listed ", '${file}'")
+endforeach()
+string(SHA256 all "${hashes}")
+string(SUBSTRING ${all} 0 16 CC_PAGE_VERSION)
+set(CC_PAGE_FILES ${listed})
+configure_file(${IN} ${OUT} @ONLY)
