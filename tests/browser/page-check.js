@@ -2,7 +2,9 @@
 // desktop-sized viewport with the mouse and on a phone-sized touch viewport
 // with a finger: splash, loading, tap to continue, menu (compared with the
 // desktop's picture of it), back key, the exit dialog's "no", play. The
-// console must show no error. Prints one line per check and the figures.
+// console must show no error. Then the page's own loading screen, on a slow
+// network and with a file that fails, and back after the goodbye. Prints one
+// line per check and the figures.
 // Usage: node page-check.js URL OUT_DIR (which holds the desktop's reference-*.png)
 const { chromium } = require('playwright-core');
 const { execFileSync, spawnSync } = require('child_process');
@@ -210,6 +212,8 @@ async function quit(browser) {
   const page = await context.newPage();
   const s = new Session(page, 'quit');
   const click = async (spot) => page.mouse.click(...(await s.at(spots[spot])));
+  const before = url + 'check/before.html';  // where the child came from
+  await page.goto(before);
   await page.goto(url + '?verbose');
   await s.waitForLine(/No Interstital was Loaded/, 20);
   for (let i = 0; i < 20 && !(await s.waitForLine(/Big Banner Ad Loaded/, 1)); ++i) await click('tapToContinue');
@@ -223,7 +227,85 @@ async function quit(browser) {
   check(s.errors.length === 0, 'quit: the console shows no error' +
         (s.errors.length ? ':\n    ' + s.errors.join('\n    ') : ''));
   await page.screenshot({ path: path.join(outDir, 'quit-goodbye.png') });
+  // After the goodbye the browser's back leaves the page, as on any other.
+  await page.goBack({ timeout: 5000 }).catch(() => null);
+  const left = await page.waitForURL(before, { timeout: 10000 }).then(() => true, () => false);
+  check(left, `quit: one back after the goodbye leaves the page (at ${page.url()})`);
   await context.close();
+}
+
+// The page's own loading screen: the bar fills as the bytes arrive on a slow
+// network, and goes with its title at the game's first frame.
+async function loadScreen(browser) {
+  const context = await browser.newContext({ viewport: { width: 960, height: 640 } });
+  const page = await context.newPage();
+  const s = new Session(page, 'loader');
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  // About 10 MB at 3 MB/s: a few seconds of progress.
+  await cdp.send('Network.emulateNetworkConditions',
+                 { offline: false, latency: 40, downloadThroughput: 3 * 1024 * 1024, uploadThroughput: 1024 * 1024 });
+  await page.goto(url + '?mute');
+  const seen = [];
+  let titleShown = false;
+  const start = Date.now();
+  while (!s.lines.some((l) => /^first frame after/.test(l)) && Date.now() - start < 60000) {
+    const state = await page.evaluate(() => ({
+      loader: !document.getElementById('loader').hidden,
+      title: document.querySelector('#loader h1').textContent,
+      percent: Number(document.getElementById('track').getAttribute('aria-valuenow')),
+      received: Number(document.getElementById('track').dataset.received || 0),
+    }));
+    if (state.loader && state.title === 'Cookie Cottage') titleShown = true;
+    if (state.loader && (seen.length === 0 || seen[seen.length - 1].received !== state.received)) {
+      seen.push(state);
+      if (seen.length === 5) await page.screenshot({ path: path.join(outDir, 'loader-progress.png') });
+    }
+    await page.waitForTimeout(100);
+  }
+  const rising = seen.every((v, i) => i === 0 || (v.received > seen[i - 1].received && v.percent >= seen[i - 1].percent));
+  const between = seen.filter((v) => v.percent > 0 && v.percent < 100).length;
+  check(titleShown && rising && between >= 3,
+        `loader: the title shows and the bar moves while the files come (${seen.map((v) => v.percent + '%').join(' ')})`);
+  const gone = await s.waitForLine(/^first frame after/, 1) &&
+               (await page.locator('#loader').isHidden());
+  check(gone, 'loader: the title and the bar go at the first frame');
+  check(s.errors.length === 0, 'loader: the console shows no error' +
+        (s.errors.length ? ':\n    ' + s.errors.join('\n    ') : ''));
+  await context.close();
+}
+
+// A file that cannot come is said, with a Retry that loads the game once it
+// can; the browser's own line about the failed request is the one error.
+async function loadFailure(browser) {
+  const cases = [
+    ['the data file answered 404', '**/index.data', (route) => route.fulfill({ status: 404, body: '' })],
+    ['the wasm cut off', '**/index.wasm', (route) => route.abort('connectionreset')],
+  ];
+  for (const [what, pattern, fail] of cases) {
+    const context = await browser.newContext({ viewport: { width: 960, height: 640 } });
+    const page = await context.newPage();
+    const s = new Session(page, 'failure');
+    await context.route(pattern, fail);
+    await page.goto(url + '?mute');
+    const file = pattern.slice(3);
+    const said = await s.waitForLine(new RegExp(`^the game could not be loaded: ${file.replace('.', '\\.')}: `), 20);
+    const message = await page.locator('#failed').isVisible() && (await page.locator('#failed').textContent());
+    const retry = await page.locator('#retry').isVisible();
+    await page.screenshot({ path: path.join(outDir, `failure-${file}.png`) });
+    check(said && message === 'The game could not be loaded. Check the connection and try again.' && retry &&
+          (await page.locator('#track').isHidden()),
+          `failure: ${what}: the message and Retry show (${s.lines.find((l) => /could not be loaded/.test(l))})`);
+    const unexpected = s.errors.filter((e) => !/^the game could not be loaded: |^Failed to load resource/.test(e));
+    check(unexpected.length === 0, `failure: ${what}: no other error` +
+          (unexpected.length ? ':\n    ' + unexpected.join('\n    ') : ''));
+    await context.unroute(pattern);
+    s.lines.length = 0;
+    await page.locator('#retry').click();
+    check(await s.waitForLine(/^first frame after/, 30) && (await page.locator('#loader').isHidden()),
+          `failure: ${what}: Retry loads the game once the file comes`);
+    await context.close();
+  }
 }
 
 // The fixtures of the desktop's web tests, answered from here to the page
@@ -495,6 +577,8 @@ async function firstFrame(browser) {
       viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
     }, true);
     await quit(browser);
+    await loadScreen(browser);
+    await loadFailure(browser);
     await fetchCheck(browser);
     await script(browser);
     await remembered(browser);
