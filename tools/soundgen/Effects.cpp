@@ -222,10 +222,6 @@ Signal click() {
     return out;
 }
 
-}  // namespace soundgen::effects
-
-namespace soundgen::effects {
-
 Signal shutter() {
     // Click, then clack: the shutter opens with a bright tick and its
     // mirror drops back a tenth of a second later, lower and fuller.
