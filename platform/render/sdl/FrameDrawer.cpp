@@ -93,13 +93,14 @@ TextureStats FrameDrawer::textureStats() const {
     TextureStats s = m_textures.stats();
     s.bytes += m_text->cachedBytes();
     s.count += m_text->cachedCount();
+    s.dropped += m_text->dropped();
     return s;
 }
 
 void FrameDrawer::draw() {
     m_screen = m_core.service<App>().screenSize();
-    m_textures.beginFrame();
-    m_text->beginFrame();
+    m_textures.beginFrame(m_screen);
+    m_text->beginFrame(m_screen);
     SDL_RenderSetClipRect(&m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_BLEND);
 

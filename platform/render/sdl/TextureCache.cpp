@@ -127,6 +127,7 @@ TextureCache::Raster* TextureCache::rasterise(const std::string& path, const std
     r.requestH = h;
     r.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
     r.texture = std::move(texture);
+    r.made = m_frame;
     r.lastUsed = m_frame;
     r.opaque = fullyOpaque(*surface);
     m_bytes += r.bytes;
@@ -244,6 +245,35 @@ void TextureCache::setBudget(std::size_t bytes) {
     evict();
 }
 
+void TextureCache::beginFrame(Vec2 screen) {
+    ++m_frame;
+    if (m_screen.settled(screen)) dropOtherSizes();
+}
+
+void TextureCache::dropOtherSizes() {
+    // A raster made before the size changed and not drawn since the size
+    // has held for a while was made for a size that is gone. One still drawn
+    // is right at this size too (a sprite whose size did not change).
+    constexpr int kStill = ScreenSizeWatch::kStillFrames;
+    if (m_frame <= kStill) return;
+    const std::uint64_t changed = m_frame - kStill;
+    const std::uint64_t lately = m_frame - kStill / 2;
+    for (auto it = m_rasters.begin(); it != m_rasters.end();) {
+        std::vector<Raster>& list = it->second;
+        for (auto r = list.begin(); r != list.end();) {
+            if (r->made < changed && r->lastUsed < lately) {
+                m_bytes -= r->bytes;
+                --m_count;
+                ++m_dropped;
+                r = list.erase(r);
+            } else {
+                ++r;
+            }
+        }
+        it = list.empty() ? m_rasters.erase(it) : std::next(it);
+    }
+}
+
 void TextureCache::evict() {
     while (m_bytes > m_budget) {
         // Rasters drawn this frame stay: evicting them would only rasterise again.
@@ -265,7 +295,8 @@ void TextureCache::evict() {
 }
 
 TextureStats TextureCache::stats() const {
-    return {m_bytes + m_pictureBytes, m_count + m_pictures.size(), m_budget, m_rasterisations};
+    return {m_bytes + m_pictureBytes, m_count + m_pictures.size(), m_budget, m_rasterisations,
+            m_dropped};
 }
 
 }  // namespace cc

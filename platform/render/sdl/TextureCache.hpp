@@ -7,6 +7,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/core/Math.hpp"
+#include "platform/render/ScreenSizeWatch.hpp"
 #include "platform/render/sdl/RasterDiskCache.hpp"
 #include "platform/render/sdl/SdlPtr.hpp"
 
@@ -22,6 +24,7 @@ struct TextureStats {
     std::size_t count = 0;
     std::size_t budget = 0;
     std::uint64_t rasterisations = 0;  // SVG rasterisations so far
+    std::uint64_t dropped = 0;         // rasters let go for a screen size that is gone
 };
 
 // A texture to draw and whether it is the stand-in for a picture that could
@@ -37,7 +40,9 @@ struct TextureRef {
 // raster within 1.5x of it, so a scaling tween does not rasterise every
 // frame; once the new size has held for a few frames it gets an exact raster
 // (1:1 copies are the fast path of the software renderer). Least recently
-// used rasters go once the budget is exceeded. A picture that cannot be
+// used rasters go once the budget is exceeded, and once a new screen size
+// has held for a moment, the rasters made for the sizes before it that are
+// no longer drawn go too. A picture that cannot be
 // loaded draws as a checker placeholder and logs one error line, once.
 class TextureCache {
 public:
@@ -48,8 +53,8 @@ public:
 
     TextureCache(SDL_Renderer& renderer, Log& log);
 
-    // Marks a new frame (for least-recently-used and settling).
-    void beginFrame() { ++m_frame; }
+    // Marks a new frame (for least-recently-used and settling), drawn at this screen size.
+    void beginFrame(Vec2 screen);
 
     // The sprite `<directory>/<name>.svg` for a drawn rectangle of the given
     // pixel size; `aspect` is the sprite's natural width / height.
@@ -75,6 +80,7 @@ private:
         int requestW = 0, requestH = 0;  // the size asked of the rasteriser
         TexturePtr texture;
         std::size_t bytes = 0;
+        std::uint64_t made = 0;
         std::uint64_t lastUsed = 0;
         bool opaque = false;
         int pendingW = 0, pendingH = 0;  // a size asked for lately, not yet exact
@@ -92,6 +98,7 @@ private:
     [[nodiscard]] Raster* rasterise(const std::string& path, const std::string& name, int w, int h);
     [[nodiscard]] TexturePtr upload(SDL_Surface& surface);
     void evict();
+    void dropOtherSizes();
 
     SDL_Renderer& m_renderer;
     Log& m_log;
@@ -107,6 +114,8 @@ private:
     std::size_t m_pictureBytes = 0;
     std::uint64_t m_frame = 1;
     std::uint64_t m_rasterisations = 0;
+    std::uint64_t m_dropped = 0;
+    ScreenSizeWatch m_screen;
 };
 
 // Applies the settings every drawn texture uses: alpha blending, linear filtering.

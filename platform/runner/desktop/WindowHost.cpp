@@ -115,8 +115,10 @@ void WindowHost::endFrame() {
         const double spare = m_shortestFrame - (secondsNow() - m_frameStart);
         if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
     }
-    m_freedMemory.afterFrame(m_engine.core().structureVersion() +
-                             m_drawer.textureStats().rasterisations);
+    // Rasters dropped for a window size that is gone free megabytes too.
+    const TextureStats textures = m_drawer.textureStats();
+    m_freedMemory.afterFrame(m_engine.core().structureVersion() + textures.rasterisations +
+                             textures.dropped);
     const double now = secondsNow();
     if (m_stats.add(now - m_lastFrame, workDone - m_frameStart))
         m_debug.setFrameStats({m_stats.fps(), m_stats.workMs()});
