@@ -72,9 +72,9 @@ GameRun::GameRun(Options options, const GameDefinition& game, Settings settings)
     // A script fixes every frame's time, unless its input is real: then the
     // input comes in real time, and so do the frames.
     const bool scriptedInput = m_player && !m_options.printInput;
-    m_host = makeFrameHost(
-        m_window.get(), *m_engine,
-        {scriptedInput, started, game.debugAnimators, settings.drawEveryFrame, m_options.fps});
+    m_host = makeFrameHost(m_window.get(), *m_engine,
+                           {scriptedInput, started, game.debugAnimators, settings.drawEveryFrame,
+                            m_options.fps, m_options.debug});
     m_loop = std::make_unique<FrameLoop>(*m_engine, *m_host, m_player.get(), m_options.seconds,
                                          scriptedInput ? kTicksPerSecond / m_options.fps : 0);
     // Game time runs ahead of real time: the checks then finish between frames.

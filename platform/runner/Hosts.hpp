@@ -19,6 +19,7 @@ struct HostSettings {
     std::vector<std::string> watchedAnimators;      // for the debug overlay
     bool drawEveryFrame = false;  // headless: draw each frame as a window would (benchmarks)
     int fps = 60;                 // headless: frames of 1/fps s; a window: at most fps a second
+    bool debug = false;           // a window: F1 shows the debug overlay
 };
 
 // The host of the build's form: on the desktop the window, or no window at

@@ -68,6 +68,8 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.mute = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--debug") {
+            o.debug = true;
         } else if (a == "--print-input") {
             o.printInput = true;
         } else if (a == "--offline") {
@@ -145,6 +147,8 @@ std::string usage() {
   --verbose            every log line on the terminal when playing in a window
                        (a window shows only errors; --headless and scripts
                        show every line)
+  --debug              F1 in a window shows and hides the debug overlay (frame
+                       rate, textures, colliders); without it F1 does nothing
   --print-input        with --script in a window: print the script's pointer and
                        back key ("input: down X Y", "move X Y", "up", "back down",
                        "back up", window pixels) for a driver to make real, and

@@ -16,6 +16,7 @@ struct Options {
     bool fullscreen = false;
     bool mute = false;
     bool verbose = false;
+    bool debug = false;  // F1 shows the debug overlay (a developer's run)
     // The script's pointer and back key are printed for a driver to make
     // real (PrintedScriptInput), and the window takes the real events.
     bool printInput = false;

@@ -12,7 +12,7 @@ std::unique_ptr<FrameHost> makeFrameHost(Window* window, Engine& engine, HostSet
     return std::make_unique<WindowHost>(
         *window, engine,
         WindowHost::Settings{settings.scripted, settings.started,
-                             std::move(settings.watchedAnimators), settings.fps});
+                             std::move(settings.watchedAnimators), settings.fps, settings.debug});
 }
 
 }  // namespace cc

@@ -43,7 +43,8 @@ WindowHost::WindowHost(Window& window, Engine& engine, Settings settings)
       m_started(settings.started),
       m_reportsWanted(reportsWanted()),
       m_firstFrameReportWanted(m_reportsWanted),
-      m_shortestFrame(1.0 / settings.fps) {
+      m_shortestFrame(1.0 / settings.fps),
+      m_debugAllowed(settings.debug) {
     engine.app().setUrlOpener(std::make_unique<SdlUrlOpener>());
     m_drawer.textures().setDiskCache(
         RasterDiskCache(RasterDiskCache::defaultDirectory(), engine.log()));
@@ -72,7 +73,8 @@ HostFrame WindowHost::beginFrame() {
                 }
                 break;
             case WindowCommand::ToggleDebugOverlay:
-                m_debug.setShown(!m_debug.shown());
+                // A player who presses F1 by chance sees nothing change.
+                if (m_debugAllowed) m_debug.setShown(!m_debug.shown());
                 break;
             case WindowCommand::None:
                 break;

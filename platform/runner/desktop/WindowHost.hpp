@@ -18,11 +18,10 @@ class Engine;
 class Window;
 
 // Frames in the game's window: its events (F11 and Alt+Enter toggle
-// fullscreen, F1 the debug overlay), the display's measured time, the drawn
-// frame presented. While the window is minimised nothing is drawn and game
-// time stands still. Installs the desktop URL opener. With
-// CC_REPORT_FIRST_FRAME=1 it prints "first frame presented after N ms",
-// counted from `started`, when the process began.
+// fullscreen, F1 the debug overlay when the run is a developer's), the display's measured time, the
+// drawn frame presented. While the window is minimised nothing is drawn and game time stands still.
+// Installs the desktop URL opener. With CC_REPORT_FIRST_FRAME=1 it prints "first frame presented
+// after N ms", counted from `started`, when the process began.
 class WindowHost final : public FrameHost {
 public:
     struct Settings {
@@ -30,6 +29,7 @@ public:
         std::chrono::steady_clock::time_point started;
         std::vector<std::string> watchedAnimators;  // for the debug overlay
         int fps = 60;                               // at most this many frames a second
+        bool debug = false;  // F1 shows the debug overlay: a developer's run, not a player's
     };
 
     WindowHost(Window& window, Engine& engine, Settings settings);
@@ -59,6 +59,7 @@ private:
     double m_shortestFrame;  // seconds
     double m_lastFrame = 0;
     double m_frameStart = 0;
+    bool m_debugAllowed = false;
 };
 
 }  // namespace cc

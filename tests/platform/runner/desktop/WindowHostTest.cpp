@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/app/sdl/Window.hpp"
 #include "platform/audio/Audio.hpp"
@@ -43,6 +45,45 @@ TEST_F(WindowHostTest, SoundPausesWhileTheWindowIsOutOfSight) {
     EXPECT_FALSE(engine.audio().paused());
     EXPECT_FALSE(engine.audio().silent()->paused());
     host.endFrame();
+}
+
+// The frame as the window's renderer has it after presenting.
+std::vector<std::uint32_t> framePixels(cc::Window& window) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(&window.renderer(), &w, &h);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    if (SDL_RenderReadPixels(&window.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                             w * 4) != 0)
+        ADD_FAILURE() << SDL_GetError();
+    return pixels;
+}
+
+// The debug overlay is a developer's: F1 in a player's run changes nothing
+// on the screen, and in a run started with --debug it shows the overlay.
+TEST(WindowHostDebugOverlay, F1ShowsItOnlyInARunWithDebug) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    for (const bool debug : {false, true}) {
+        SCOPED_TRACE(debug ? "--debug" : "a player's run");
+        cc::Window window{cc::WindowSettings{}};
+        cc::Engine engine;
+        engine.log().setEcho(false);
+        cc::WindowHost host{
+            window, engine, {false, std::chrono::steady_clock::now(), {}, 60, debug}};
+        ASSERT_EQ(host.beginFrame(), cc::HostFrame::Run);
+        host.endFrame();
+        const std::vector<std::uint32_t> before = framePixels(window);
+
+        SDL_Event f1{};
+        f1.type = SDL_KEYDOWN;
+        f1.key.state = SDL_PRESSED;
+        f1.key.keysym.scancode = SDL_SCANCODE_F1;
+        f1.key.keysym.sym = SDLK_F1;
+        ASSERT_EQ(SDL_PushEvent(&f1), 1) << SDL_GetError();
+        ASSERT_EQ(host.beginFrame(), cc::HostFrame::Run);
+        host.endFrame();
+        EXPECT_EQ(framePixels(window) != before, debug);
+        EXPECT_EQ(engine.log().errorCount(), 0u);
+    }
 }
 
 }  // namespace
