@@ -38,15 +38,16 @@ add_subdirectory(platform)
 include(cmake/Game.cmake)
 
 add_subdirectory(tools/soundgen)
-find_program(CC_SOX_FOR_PAGE sox NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+# The page's own Ogg copies, all mono: its first load stays small. The
+# effects are the same in both channels; the music loses only its slight width.
 set(CC_PAGE_SOUNDS_DIR ${CMAKE_BINARY_DIR}/page-sounds)
-add_custom_command(OUTPUT ${CC_PAGE_SOUNDS_DIR}/music.wav
-  COMMAND ${CMAKE_COMMAND} -DIN=${CC_SOUNDS_DIR} -DOUT=${CC_PAGE_SOUNDS_DIR} -DSOX=${CC_SOX_FOR_PAGE}
-    -P ${CMAKE_SOURCE_DIR}/cmake/MonoSounds.cmake
-  DEPENDS ${CC_SOUNDS_DIR}/music.wav ${CMAKE_SOURCE_DIR}/cmake/MonoSounds.cmake
-  COMMENT "Making the page's mono sounds"
+add_custom_command(OUTPUT ${CC_PAGE_SOUNDS_DIR}/music.ogg
+  COMMAND ${CMAKE_COMMAND} -DIN=${CC_SOUND_MASTERS_DIR} -DOUT=${CC_PAGE_SOUNDS_DIR} -DSOX=${CC_SOX}
+    -DQUALITY=${CC_SOUND_QUALITY} -P ${CMAKE_SOURCE_DIR}/cmake/OggSounds.cmake
+  DEPENDS ${CC_SOUND_MASTERS_DIR}/music.wav ${CMAKE_SOURCE_DIR}/cmake/OggSounds.cmake
+  COMMENT "Encoding the page's mono sounds"
   VERBATIM)
-add_custom_target(page_sounds ALL DEPENDS ${CC_PAGE_SOUNDS_DIR}/music.wav)
+add_custom_target(page_sounds ALL DEPENDS ${CC_PAGE_SOUNDS_DIR}/music.ogg)
 add_dependencies(page_sounds sounds)
 
 include(${CMAKE_SOURCE_DIR}/cmake/GameFont.cmake)
@@ -108,7 +109,7 @@ add_custom_target(page_service_worker ALL DEPENDS ${CMAKE_BINARY_DIR}/service-wo
 # The packed data is made by the link: it is made again when a file in it changes.
 file(GLOB_RECURSE CC_PAGE_DATA CONFIGURE_DEPENDS scenes/* assets/*)
 set_property(TARGET cookie-cottage APPEND PROPERTY LINK_DEPENDS ${CC_PAGE_DATA}
-  ${CC_PAGE_SOUNDS_DIR}/music.wav)
+  ${CC_PAGE_SOUNDS_DIR}/music.ogg)
 
 # The fetch back end's check in a browser (tests/browser/page-check.js).
 add_executable(fetch-check tests/browser/page/FetchCheck.cpp)
