@@ -66,9 +66,11 @@ target_link_options(cookie-cottage PRIVATE
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/game/assets"
   "SHELL:--preload-file ${CC_PAGE_SOUNDS_DIR}@/game/sounds")
 set_target_properties(cookie-cottage PROPERTIES OUTPUT_NAME index SUFFIX .js)
+# The page names the sizes of the wasm and the data the link made.
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
-  COMMAND ${CMAKE_COMMAND} -E copy ${CC_PAGE_DIR}/index.html ${CMAKE_BINARY_DIR}/index.html
-  DEPENDS ${CC_PAGE_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -DIN=${CC_PAGE_DIR}/index.html -DOUT=${CMAKE_BINARY_DIR}/index.html
+    -DDIR=${CMAKE_BINARY_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/PageHtml.cmake
+  DEPENDS cookie-cottage ${CC_PAGE_DIR}/index.html ${CMAKE_SOURCE_DIR}/cmake/PageHtml.cmake
   VERBATIM)
 add_custom_target(page_html ALL DEPENDS ${CMAKE_BINARY_DIR}/index.html)
 
@@ -106,6 +108,28 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/service-worker.js
   COMMENT "Writing the page's service worker"
   VERBATIM)
 add_custom_target(page_service_worker ALL DEPENDS ${CMAKE_BINARY_DIR}/service-worker.js)
+
+# Compressed copies beside the files a browser takes compressed, for a
+# server that sends them as they are (tools/serve-web): gzip -9 and brotli at
+# its best. The icons are PNGs, compressed already.
+find_program(CC_GZIP gzip NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_program(CC_BROTLI brotli NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(CC_PAGE_COMPRESSED)
+foreach(file index.html index.js index.wasm index.data manifest.webmanifest service-worker.js)
+  set(plain ${CMAKE_BINARY_DIR}/${file})
+  # index.js, .wasm and .data come from the link together: the target stands for them.
+  set(made_by ${plain})
+  if(file MATCHES "^index\\.(js|wasm|data)$")
+    set(made_by cookie-cottage)
+  endif()
+  add_custom_command(OUTPUT ${plain}.gz ${plain}.br
+    COMMAND ${CC_GZIP} -9 -n -k -f ${plain}
+    COMMAND ${CC_BROTLI} -q 11 -k -f ${plain}
+    DEPENDS ${made_by}
+    VERBATIM)
+  list(APPEND CC_PAGE_COMPRESSED ${plain}.gz ${plain}.br)
+endforeach()
+add_custom_target(page_compressed ALL DEPENDS ${CC_PAGE_COMPRESSED})
 # The packed data is made by the link: it is made again when a file in it changes.
 file(GLOB_RECURSE CC_PAGE_DATA CONFIGURE_DEPENDS scenes/* assets/*)
 set_property(TARGET cookie-cottage APPEND PROPERTY LINK_DEPENDS ${CC_PAGE_DATA}
