@@ -130,9 +130,35 @@ function audioState(page) {
   });
 }
 
+// The loudest sample the page's sound has sent out so far, 0..1: SDL's
+// audio is a script processor node; its output is read after each block.
+function listenToTheOutput(page) {
+  return page.addInitScript(() => {
+    window.ccOutputPeak = 0;
+    const make = AudioContext.prototype.createScriptProcessor;
+    AudioContext.prototype.createScriptProcessor = function (...args) {
+      const node = make.apply(this, args);
+      let handler = null;
+      Object.defineProperty(node, 'onaudioprocess', {
+        set(h) {
+          handler = h;
+          node.addEventListener('audioprocess', (e) => {
+            if (handler) handler(e);
+            const samples = e.outputBuffer.getChannelData(0);
+            for (let i = 0; i < samples.length; ++i) window.ccOutputPeak = Math.max(window.ccOutputPeak, Math.abs(samples[i]));
+          });
+        },
+        get() { return handler; },
+      });
+      return node;
+    };
+  });
+}
+
 async function play(browser, name, contextOptions, finger) {
   const context = await browser.newContext(contextOptions);
   const page = await context.newPage();
+  await listenToTheOutput(page);
   const s = new Session(page, name);
   const tap = async (spot) => {
     const [x, y] = await s.at(spots[spot]);
@@ -157,6 +183,9 @@ async function play(browser, name, contextOptions, finger) {
   check(audioBefore !== 'running' && (await audioState(page)) === 'running',
         `${name}: the sound starts with the first ${finger ? 'touch' : 'click'} (was ${audioBefore})`);
   await page.waitForTimeout(1000);
+  // The music, an Ogg Vorbis file, decoded by the page's mixer and heard.
+  const peak = await page.evaluate(() => window.ccOutputPeak);
+  check(peak > 0.05 && peak < 1, `${name}: the page's sound plays (its output's peak ${peak.toFixed(3)})`);
   const menu = await s.shot('menu');
   await page.screenshot({ path: path.join(outDir, `${name}-viewport-menu.png`) });  // the README's
   const toDesktop = difference(menu, reference('menu'));
@@ -297,16 +326,11 @@ async function slowLink(browser) {
   const requests = new Map();  // id: { url, encoding, bytes, counted }
   cdp.on('Network.responseReceived', (e) => {
     const headers = Object.fromEntries(Object.entries(e.response.headers).map(([k, v]) => [k.toLowerCase(), v]));
-    requests.set(e.requestId, { url: e.response.url, encoding: headers['content-encoding'] || 'plain', bytes: 0, parts: 0 });
-  });
-  // A script the page adds reports its bytes as they come, and 0 at its end.
-  cdp.on('Network.dataReceived', (e) => {
-    const r = requests.get(e.requestId);
-    if (r) r.parts += e.encodedDataLength;
+    requests.set(e.requestId, { url: e.response.url, encoding: headers['content-encoding'] || 'plain', bytes: 0 });
   });
   cdp.on('Network.loadingFinished', (e) => {
     const r = requests.get(e.requestId);
-    if (r && !r.counted) Object.assign(r, { bytes: Math.max(e.encodedDataLength, r.parts), counted: true });
+    if (r && !r.counted) Object.assign(r, { bytes: e.encodedDataLength, counted: true });
   });
   const start = Date.now();
   await page.goto(url + '?mute', { waitUntil: 'commit' });
@@ -492,6 +516,9 @@ async function reachability(browser) {
   const s = new Session(page, 'reachability');
   await page.goto(url + '?verbose&mute');
   await s.waitForLine(/^first frame after/, 30);
+  // The service worker starts at the first frame: its script is fetched
+  // before the network goes (a fetch that fails is the browser's error line).
+  await s.waitForLine(/^offline play (ready|unavailable)/, 30);
   const opened = s.lines.find((l) => /^reachability: /.test(l)) || 'nothing said';
   check(opened === 'reachability: online through the local network', `reachability: the page opens ${opened}`);
   await context.setOffline(true);

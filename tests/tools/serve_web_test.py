@@ -62,9 +62,11 @@ class ServeWeb(unittest.TestCase):
         cls.tmp.cleanup()
         cls.outside.cleanup()
 
-    def request(self, path, accept=None, method="GET"):
+    def request(self, path, accept=None, method="GET", headers=None):
         connection = http.client.HTTPConnection("127.0.0.1", self.server.server_address[1], timeout=10)
-        headers = {} if accept is None else {"Accept-Encoding": accept}
+        headers = dict(headers or {})
+        if accept is not None:
+            headers["Accept-Encoding"] = accept
         connection.request(method, path, headers=headers)
         answer = connection.getresponse()
         body = answer.read()
@@ -104,6 +106,17 @@ class ServeWeb(unittest.TestCase):
         self.assertEqual((answer.status, answer.getheader("Content-Encoding")), (200, "br"))
         self.assertEqual(int(answer.getheader("Content-Length")), len(BROTLI))
         self.assertEqual(body, b"")
+
+    def test_a_revalidation_of_an_unchanged_copy_is_not_modified(self):
+        answer, _ = self.request("/index.wasm", "br")
+        made = answer.getheader("Last-Modified")
+        for accept in ("br", "gzip", None):
+            with self.subTest(accept=accept):
+                again, body = self.request("/index.wasm", accept, headers={"If-Modified-Since": made})
+                self.assertEqual((again.status, body), (304, b""))
+        older = "Mon, 01 Jan 2001 00:00:00 GMT"
+        again, body = self.request("/index.wasm", "br", headers={"If-Modified-Since": older})
+        self.assertEqual((again.status, body), (200, BROTLI))
 
     def test_the_folder_is_its_page_compressed_too(self):
         for path in ("/", "/?verbose&mute"):
