@@ -38,15 +38,16 @@ add_subdirectory(platform)
 include(cmake/Game.cmake)
 
 add_subdirectory(tools/soundgen)
-find_program(CC_SOX_FOR_PAGE sox NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+# The page's own Ogg copies, all mono: its first load stays small. The
+# effects are the same in both channels; the music loses only its slight width.
 set(CC_PAGE_SOUNDS_DIR ${CMAKE_BINARY_DIR}/page-sounds)
-add_custom_command(OUTPUT ${CC_PAGE_SOUNDS_DIR}/music.wav
-  COMMAND ${CMAKE_COMMAND} -DIN=${CC_SOUNDS_DIR} -DOUT=${CC_PAGE_SOUNDS_DIR} -DSOX=${CC_SOX_FOR_PAGE}
-    -P ${CMAKE_SOURCE_DIR}/cmake/MonoSounds.cmake
-  DEPENDS ${CC_SOUNDS_DIR}/music.wav ${CMAKE_SOURCE_DIR}/cmake/MonoSounds.cmake
-  COMMENT "Making the page's mono sounds"
+add_custom_command(OUTPUT ${CC_PAGE_SOUNDS_DIR}/music.ogg
+  COMMAND ${CMAKE_COMMAND} -DIN=${CC_SOUND_MASTERS_DIR} -DOUT=${CC_PAGE_SOUNDS_DIR} -DSOX=${CC_SOX}
+    -DQUALITY=${CC_SOUND_QUALITY} -P ${CMAKE_SOURCE_DIR}/cmake/OggSounds.cmake
+  DEPENDS ${CC_SOUND_MASTERS_DIR}/music.wav ${CMAKE_SOURCE_DIR}/cmake/OggSounds.cmake
+  COMMENT "Encoding the page's mono sounds"
   VERBATIM)
-add_custom_target(page_sounds ALL DEPENDS ${CC_PAGE_SOUNDS_DIR}/music.wav)
+add_custom_target(page_sounds ALL DEPENDS ${CC_PAGE_SOUNDS_DIR}/music.ogg)
 add_dependencies(page_sounds sounds)
 
 include(${CMAKE_SOURCE_DIR}/cmake/GameFont.cmake)
@@ -65,9 +66,11 @@ target_link_options(cookie-cottage PRIVATE
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/game/assets"
   "SHELL:--preload-file ${CC_PAGE_SOUNDS_DIR}@/game/sounds")
 set_target_properties(cookie-cottage PROPERTIES OUTPUT_NAME index SUFFIX .js)
+# The page names the sizes of the wasm and the data the link made.
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/index.html
-  COMMAND ${CMAKE_COMMAND} -E copy ${CC_PAGE_DIR}/index.html ${CMAKE_BINARY_DIR}/index.html
-  DEPENDS ${CC_PAGE_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -DIN=${CC_PAGE_DIR}/index.html -DOUT=${CMAKE_BINARY_DIR}/index.html
+    -DDIR=${CMAKE_BINARY_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/PageHtml.cmake
+  DEPENDS cookie-cottage ${CC_PAGE_DIR}/index.html ${CMAKE_SOURCE_DIR}/cmake/PageHtml.cmake
   VERBATIM)
 add_custom_target(page_html ALL DEPENDS ${CMAKE_BINARY_DIR}/index.html)
 
@@ -105,10 +108,32 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/service-worker.js
   COMMENT "Writing the page's service worker"
   VERBATIM)
 add_custom_target(page_service_worker ALL DEPENDS ${CMAKE_BINARY_DIR}/service-worker.js)
+
+# Compressed copies beside the files a browser takes compressed, for a
+# server that sends them as they are (tools/serve-web): gzip -9 and brotli at
+# its best. The icons are PNGs, compressed already.
+find_program(CC_GZIP gzip NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_program(CC_BROTLI brotli NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(CC_PAGE_COMPRESSED)
+foreach(file index.html index.js index.wasm index.data manifest.webmanifest service-worker.js)
+  set(plain ${CMAKE_BINARY_DIR}/${file})
+  # index.js, .wasm and .data come from the link together: the target stands for them.
+  set(made_by ${plain})
+  if(file MATCHES "^index\\.(js|wasm|data)$")
+    set(made_by cookie-cottage)
+  endif()
+  add_custom_command(OUTPUT ${plain}.gz ${plain}.br
+    COMMAND ${CC_GZIP} -9 -n -k -f ${plain}
+    COMMAND ${CC_BROTLI} -q 11 -k -f ${plain}
+    DEPENDS ${made_by}
+    VERBATIM)
+  list(APPEND CC_PAGE_COMPRESSED ${plain}.gz ${plain}.br)
+endforeach()
+add_custom_target(page_compressed ALL DEPENDS ${CC_PAGE_COMPRESSED})
 # The packed data is made by the link: it is made again when a file in it changes.
 file(GLOB_RECURSE CC_PAGE_DATA CONFIGURE_DEPENDS scenes/* assets/*)
 set_property(TARGET cookie-cottage APPEND PROPERTY LINK_DEPENDS ${CC_PAGE_DATA}
-  ${CC_PAGE_SOUNDS_DIR}/music.wav)
+  ${CC_PAGE_SOUNDS_DIR}/music.ogg)
 
 # The fetch back end's check in a browser (tests/browser/page-check.js).
 add_executable(fetch-check tests/browser/page/FetchCheck.cpp)

@@ -3,8 +3,8 @@
 // with a finger: splash, loading, tap to continue, menu (compared with the
 // desktop's picture of it), back key, the exit dialog's "no", play. The
 // console must show no error. Then the page's own loading screen, on a slow
-// network and with a file that fails, and back after the goodbye. Prints one
-// line per check and the figures.
+// network and with a file that fails, and back after the goodbye; the first
+// load on a slow phone's link. Prints one line per check and the figures.
 // Usage: node page-check.js URL OUT_DIR (which holds the desktop's reference-*.png)
 const { chromium } = require('playwright-core');
 const { execFileSync, spawnSync } = require('child_process');
@@ -130,9 +130,35 @@ function audioState(page) {
   });
 }
 
+// The loudest sample the page's sound has sent out so far, 0..1: SDL's
+// audio is a script processor node; its output is read after each block.
+function listenToTheOutput(page) {
+  return page.addInitScript(() => {
+    window.ccOutputPeak = 0;
+    const make = AudioContext.prototype.createScriptProcessor;
+    AudioContext.prototype.createScriptProcessor = function (...args) {
+      const node = make.apply(this, args);
+      let handler = null;
+      Object.defineProperty(node, 'onaudioprocess', {
+        set(h) {
+          handler = h;
+          node.addEventListener('audioprocess', (e) => {
+            if (handler) handler(e);
+            const samples = e.outputBuffer.getChannelData(0);
+            for (let i = 0; i < samples.length; ++i) window.ccOutputPeak = Math.max(window.ccOutputPeak, Math.abs(samples[i]));
+          });
+        },
+        get() { return handler; },
+      });
+      return node;
+    };
+  });
+}
+
 async function play(browser, name, contextOptions, finger) {
   const context = await browser.newContext(contextOptions);
   const page = await context.newPage();
+  await listenToTheOutput(page);
   const s = new Session(page, name);
   const tap = async (spot) => {
     const [x, y] = await s.at(spots[spot]);
@@ -157,6 +183,9 @@ async function play(browser, name, contextOptions, finger) {
   check(audioBefore !== 'running' && (await audioState(page)) === 'running',
         `${name}: the sound starts with the first ${finger ? 'touch' : 'click'} (was ${audioBefore})`);
   await page.waitForTimeout(1000);
+  // The music, an Ogg Vorbis file, decoded by the page's mixer and heard.
+  const peak = await page.evaluate(() => window.ccOutputPeak);
+  check(peak > 0.05 && peak < 1, `${name}: the page's sound plays (its output's peak ${peak.toFixed(3)})`);
   const menu = await s.shot('menu');
   await page.screenshot({ path: path.join(outDir, `${name}-viewport-menu.png`) });  // the README's
   const toDesktop = difference(menu, reference('menu'));
@@ -242,9 +271,9 @@ async function loadScreen(browser) {
   const s = new Session(page, 'loader');
   const cdp = await context.newCDPSession(page);
   await cdp.send('Network.enable');
-  // About 10 MB at 3 MB/s: a few seconds of progress.
+  // About 2 MB as sent at 1 MB/s: a few seconds of progress.
   await cdp.send('Network.emulateNetworkConditions',
-                 { offline: false, latency: 40, downloadThroughput: 3 * 1024 * 1024, uploadThroughput: 1024 * 1024 });
+                 { offline: false, latency: 40, downloadThroughput: 1024 * 1024, uploadThroughput: 1024 * 1024 });
   await page.goto(url + '?mute');
   const seen = [];
   let titleShown = false;
@@ -271,6 +300,54 @@ async function loadScreen(browser) {
                (await page.locator('#loader').isHidden());
   check(gone, 'loader: the title and the bar go at the first frame');
   check(s.errors.length === 0, 'loader: the console shows no error' +
+        (s.errors.length ? ':\n    ' + s.errors.join('\n    ') : ''));
+  await context.close();
+}
+
+// The first load as a phone on a slow link has it: a fresh browser, nothing
+// cached, 1.6 Mbit/s down with 150 ms of latency. Prints the bytes the
+// browser received until the game's first frame (headers and bodies, as the
+// server sent them: compressed where it could) and how long the frame took
+// from the navigation. The time is a figure, not a check, but for a gross
+// value: twice what the goal's 2.5 MB take at that rate.
+const kSlowLink = { bitsPerSecond: 1.6e6, latencyMs: 150 };
+const kGoalBytes = 2.5 * 1048576;
+async function slowLink(browser) {
+  const context = await browser.newContext({ viewport: { width: 960, height: 640 } });
+  const page = await context.newPage();
+  const s = new Session(page, 'slow-link');
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
+  await cdp.send('Network.emulateNetworkConditions', {
+    offline: false, latency: kSlowLink.latencyMs,
+    downloadThroughput: kSlowLink.bitsPerSecond / 8, uploadThroughput: 750e3 / 8,
+  });
+  const requests = new Map();  // id: { url, encoding, bytes, counted }
+  cdp.on('Network.responseReceived', (e) => {
+    const headers = Object.fromEntries(Object.entries(e.response.headers).map(([k, v]) => [k.toLowerCase(), v]));
+    requests.set(e.requestId, { url: e.response.url, encoding: headers['content-encoding'] || 'plain', bytes: 0 });
+  });
+  cdp.on('Network.loadingFinished', (e) => {
+    const r = requests.get(e.requestId);
+    if (r && !r.counted) Object.assign(r, { bytes: e.encodedDataLength, counted: true });
+  });
+  const start = Date.now();
+  await page.goto(url + '?mute', { waitUntil: 'commit' });
+  const drawn = await s.waitForLine(/^first frame after/, 120);
+  const seconds = (Date.now() - start) / 1000;
+  const sent = [...requests.values()].filter((r) => r.counted);
+  const total = sent.reduce((sum, r) => sum + r.bytes, 0);
+  for (const r of sent.sort((a, b) => b.bytes - a.bytes)) {
+    console.log(`figure:   ${new URL(r.url).pathname.slice(1) || '(the page)'} ${r.bytes} bytes as sent (${r.encoding})`);
+  }
+  console.log(`figure: first load ${total} bytes as sent (${(total / 1048576).toFixed(2)} MB; the goal at most 2.5 MB)`);
+  console.log(`figure: first frame at 1.6 Mbit/s: ${seconds.toFixed(1)} s`);
+  const gross = (2 * kGoalBytes * 8) / kSlowLink.bitsPerSecond;
+  check(drawn && seconds <= gross,
+        `slow link: the first frame comes at 1.6 Mbit/s (${seconds.toFixed(1)} s; ` +
+        `failing only past ${gross.toFixed(0)} s, twice what 2.5 MB take)`);
+  check(s.errors.length === 0, 'slow link: the console shows no error' +
         (s.errors.length ? ':\n    ' + s.errors.join('\n    ') : ''));
   await context.close();
 }
@@ -439,6 +516,9 @@ async function reachability(browser) {
   const s = new Session(page, 'reachability');
   await page.goto(url + '?verbose&mute');
   await s.waitForLine(/^first frame after/, 30);
+  // The service worker starts at the first frame: its script is fetched
+  // before the network goes (a fetch that fails is the browser's error line).
+  await s.waitForLine(/^offline play (ready|unavailable)/, 30);
   const opened = s.lines.find((l) => /^reachability: /.test(l)) || 'nothing said';
   check(opened === 'reachability: online through the local network', `reachability: the page opens ${opened}`);
   await context.setOffline(true);
@@ -578,6 +658,7 @@ async function firstFrame(browser) {
     }, true);
     await quit(browser);
     await loadScreen(browser);
+    await slowLink(browser);
     await loadFailure(browser);
     await fetchCheck(browser);
     await script(browser);

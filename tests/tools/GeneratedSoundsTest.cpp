@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,7 +115,9 @@ void expectDistinctCheers(const fs::path& dir) {
                 << "cheers " << i + 1 << " and " << j + 1 << " sound alike";
 }
 
-const fs::path kBuilt = CC_SOUNDS_DIR;
+// The generator's WAVs; the game plays their Ogg Vorbis encodings (kEncoded).
+const fs::path kBuilt = CC_SOUND_MASTERS_DIR;
+const fs::path kEncoded = CC_SOUNDS_DIR;
 
 TEST(GeneratedSounds, EveryClipTheScenesNameIsAnAudibleStereoWav) {
     auto names = withPrompts(effectNames());
@@ -210,6 +214,82 @@ TEST(GeneratedSounds, SoxReadsEveryFile) {
             "sox '" + (kBuilt / (name + ".wav")).string() + "' -n stat 2>/dev/null";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << name;
     }
+}
+
+// An encoded sound decoded by sox to 16-bit stereo, in a WAV beside the test.
+WavData decoded(const std::string& name) {
+    const fs::path out = fs::temp_directory_path() /
+                         ("cc-decoded-" + std::to_string(::getpid()) + "-" + name + ".wav");
+    const std::string cmd = std::string("'") + CC_SOX + "' '" +
+                            (kEncoded / (name + ".ogg")).string() + "' -b 16 -c 2 '" +
+                            out.string() + "' 2>/dev/null";
+    const bool ok = std::system(cmd.c_str()) == 0;
+    const auto wav = ok ? readWav(out.string()) : std::nullopt;
+    std::error_code ec;
+    fs::remove(out, ec);
+    if (!wav) ADD_FAILURE() << name << ".ogg cannot be decoded in " << kEncoded;
+    return wav.value_or(WavData{});
+}
+
+int channelsOf(const std::string& name) {
+    const std::string cmd = std::string("'") + CC_SOX + "' --i -c '" +
+                            (kEncoded / (name + ".ogg")).string() + "' 2>/dev/null";
+    std::FILE* pipe = ::popen(cmd.c_str(), "r");
+    if (pipe == nullptr) return 0;
+    int channels = 0;
+    if (std::fscanf(pipe, "%d", &channels) != 1) channels = 0;
+    ::pclose(pipe);
+    return channels;
+}
+
+// Every sound the game plays is the generator's, encoded: the same samples
+// long (a loop keeps its length, a clip its end), as loud as the mix was
+// measured with and never louder at its peak (a noisy effect's peak may come
+// out a little lower), mono but for the music.
+TEST(EncodedSounds, EachIsItsWavSampleForSampleLongAndAsLoud) {
+    auto names = withPrompts(effectNames());
+    names.push_back("click");
+    names.push_back("try-again");
+    names.push_back("music");
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const WavData master = load(kBuilt, name);
+        const WavData played = decoded(name);
+        EXPECT_EQ(played.rate, 44100);
+        EXPECT_EQ(played.left.size(), master.left.size()) << "samples added or lost";
+        EXPECT_NEAR(rmsDb(played), rmsDb(master), 0.75);
+        EXPECT_LE(peakDb(played), peakDb(master) + 0.5);
+        EXPECT_GE(peakDb(played), peakDb(master) - 1.5);
+        EXPECT_GT(similarity(played, master), 0.9) << "the encoding changed the sound";
+        EXPECT_EQ(channelsOf(name), name == "music" ? 2 : 1);
+    }
+}
+
+// Decoded, the music's end still joins its start: the encoding adds no click
+// where the loop wraps.
+TEST(EncodedSounds, TheMusicsEndStillJoinsItsStart) {
+    const WavData w = decoded("music");
+    for (const auto* ch : {&w.left, &w.right}) {
+        ASSERT_GT(ch->size(), 2u);
+        std::vector<int> steps;
+        for (std::size_t i = 1; i < ch->size(); ++i)
+            steps.push_back(std::abs(int((*ch)[i]) - int((*ch)[i - 1])));
+        auto p999 = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 999 / 1000);
+        std::nth_element(steps.begin(), p999, steps.end());
+        const int seam = std::abs(int(ch->back()) - int(ch->front()));
+        EXPECT_LE(seam, std::max(*p999, 2)) << "a click where the loop wraps";
+    }
+}
+
+TEST(EncodedSounds, NothingButTheOggFilesIsInTheGamesSounds) {
+    int sounds = 0;
+    for (const auto& entry : fs::directory_iterator(kEncoded)) {
+        EXPECT_EQ(entry.path().extension(), ".ogg") << entry.path();
+        ++sounds;
+    }
+    int masters = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(kBuilt)) ++masters;
+    EXPECT_EQ(sounds, masters);
 }
 
 class SoundGenerator : public ::testing::Test {

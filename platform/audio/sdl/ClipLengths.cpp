@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/audio/SilentAudioBackend.hpp"
+#include "platform/audio/sdl/OggVorbisLength.hpp"
 #include "platform/core/Log.hpp"
 
 namespace cc {
@@ -51,16 +52,30 @@ double wavSeconds(const std::filesystem::path& file, std::string& why) {
     return -1;
 }
 
+bool endsWith(const std::string& text, std::string_view end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool isSoundFile(const std::filesystem::path& file) {
+    return file.extension() == ".ogg" || file.extension() == ".wav";
+}
+
+double soundSeconds(const std::filesystem::path& file, std::string& why) {
+    return file.extension() == ".ogg" ? oggVorbisSeconds(file, why) : wavSeconds(file, why);
+}
+
 }  // namespace
 
 std::string clipFile(const std::string& soundsDir, const std::string& clip) {
     std::string path = soundsDir;
     if (!path.empty() && path.back() != '/') path += '/';
     path += clip;
-    const std::string_view wav = ".wav";
-    if (clip.size() < wav.size() || clip.compare(clip.size() - wav.size(), wav.size(), wav) != 0)
-        path += wav;
-    return path;
+    if (endsWith(clip, ".ogg") || endsWith(clip, ".wav")) return path;
+    std::error_code ec;
+    if (!std::filesystem::exists(path + ".ogg", ec) && std::filesystem::exists(path + ".wav", ec))
+        return path + ".wav";
+    return path + ".ogg";
 }
 
 int learnClipLengths(SilentAudioBackend& silent, const std::string& soundsDir, Log& log) {
@@ -68,7 +83,7 @@ int learnClipLengths(SilentAudioBackend& silent, const std::string& soundsDir, L
     std::error_code ec;
     std::vector<fs::path> files;
     for (fs::directory_iterator it(soundsDir, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().extension() == ".wav") files.push_back(it->path());
+        if (isSoundFile(it->path())) files.push_back(it->path());
     if (ec) {
         log.error("audio: cannot list sounds in \"" + soundsDir + "\": " + ec.message());
         return 0;
@@ -77,13 +92,15 @@ int learnClipLengths(SilentAudioBackend& silent, const std::string& soundsDir, L
     int learned = 0;
     for (const fs::path& file : files) {
         std::string why;
-        const double seconds = wavSeconds(file, why);
+        const double seconds = soundSeconds(file, why);
         if (seconds < 0) {
             log.error("audio: cannot read the length of \"" + file.string() + "\": " + why);
             continue;
         }
-        // Scene files may name a clip with or without its extension.
-        silent.setClipLength(file.stem().string(), seconds);
+        // Scene files may name a clip with or without its extension; without,
+        // it is the file the mixer would play (the Ogg where there are both).
+        if (fs::path(clipFile(soundsDir, file.stem().string())).filename() == file.filename())
+            silent.setClipLength(file.stem().string(), seconds);
         silent.setClipLength(file.filename().string(), seconds);
         ++learned;
     }

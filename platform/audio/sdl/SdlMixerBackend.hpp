@@ -20,9 +20,10 @@ class Core;
 // Sound through SDL_mixer. Each engine channel that plays holds a mixer
 // channel of its own (more are allocated when all are busy, and a finished
 // one is reused), so stopping a source never cuts another. Clips are
-// `<name>.wav` files in the sounds directory, decoded once and cached; a clip
-// that cannot be loaded logs one error line, once, and plays nothing. Music
-// is streamed from its file, one piece at a time, never decoded whole.
+// `<name>.ogg` files (Ogg Vorbis; or `.wav`) in the sounds directory,
+// decoded once and cached; a clip that cannot be loaded logs one error line,
+// once, and plays nothing. Music is streamed from its file, one piece at a
+// time, never decoded whole.
 class SdlMixerBackend : public AudioBackend {
 public:
     SdlMixerBackend(Core& core, std::unique_ptr<SdlAudioDevice> device, std::string soundsDir);

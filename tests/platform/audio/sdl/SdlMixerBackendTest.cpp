@@ -70,6 +70,9 @@ protected:
         cctest::writeTone(dir / "long.wav", 4.0);
         cctest::writeTone(dir / "short.wav", 0.05);
         std::ofstream(dir / "broken.wav") << "RIFF, but not really a wave file";
+        ASSERT_TRUE(cctest::writeOggTone(dir / "encoded.ogg", 0.5));
+        std::ofstream(dir / "broken-ogg.ogg") << "OggS, but not really a Vorbis stream";
+        fs::copy_file(dir / "broken-ogg.ogg", dir / "broken-music.ogg");
         auto opened = cc::openSdlAudio(engine.core(), dir.string());
         ASSERT_NE(opened, nullptr) << "the dummy driver should open";
         mixer = dynamic_cast<cc::SdlMixerBackend*>(opened.get());
@@ -164,7 +167,7 @@ TEST_F(SdlMixerBackendTest, AClipThatCannotBeLoadedLogsOnceAndPlaysNothing) {
         std::string line;
     };
     const std::vector<Case> cases = {
-        {"nope", "audio: sound \"nope\" not found at \"" + (dir / "nope.wav").string() + "\""},
+        {"nope", "audio: sound \"nope\" not found at \"" + (dir / "nope.ogg").string() + "\""},
         {"../long", "audio: clip name \"../long\" is not a file name"},
         {"", "audio: clip name \"\" is not a file name"},
     };
@@ -183,12 +186,36 @@ TEST_F(SdlMixerBackendTest, AClipThatCannotBeLoadedLogsOnceAndPlaysNothing) {
 }
 
 TEST_F(SdlMixerBackendTest, ABrokenFileIsReportedWithTheMixersReason) {
-    play(1, "broken");
-    play(1, "broken");
-    EXPECT_FALSE(mixer->isPlaying(1));
+    for (const std::string clip : {"broken", "broken-ogg"}) {
+        SCOPED_TRACE(clip);
+        engine.log().clear();
+        play(1, clip);
+        play(1, clip);
+        EXPECT_FALSE(mixer->isPlaying(1));
+        ASSERT_EQ(engine.log().errorCount(), 1u);
+        const std::string line = engine.log().lines().back().text;
+        EXPECT_EQ(line.rfind("audio: sound \"" + clip + "\" cannot be read from", 0), 0u) << line;
+    }
+    // As music, streamed, the same: one line, the file named.
+    engine.log().clear();
+    mixer->play(5, {"broken-music", "Music", 1, true, cc::AudioGroup::Music});
+    mixer->play(5, {"broken-music", "Music", 1, true, cc::AudioGroup::Music});
+    EXPECT_FALSE(mixer->isPlaying(5));
     ASSERT_EQ(engine.log().errorCount(), 1u);
     const std::string line = engine.log().lines().back().text;
-    EXPECT_EQ(line.rfind("audio: sound \"broken\" cannot be read from", 0), 0u) << line;
+    EXPECT_EQ(line.rfind("audio: music \"broken-music\" cannot be read from", 0), 0u) << line;
+}
+
+// The build's sounds are Ogg Vorbis: this mixer decodes them, as a clip and
+// as streamed music, and plays them to their end.
+TEST_F(SdlMixerBackendTest, AnOggVorbisClipPlaysAsAnEffectAndAsMusic) {
+    play(1, "encoded");
+    EXPECT_TRUE(mixer->isPlaying(1));
+    EXPECT_TRUE(waitUntil([&] { return !mixer->isPlaying(1); }));
+    mixer->play(5, {"encoded", "Music", 1, false, cc::AudioGroup::Music});
+    EXPECT_TRUE(mixer->isPlaying(5));
+    EXPECT_TRUE(waitUntil([&] { return !mixer->isPlaying(5); }));
+    EXPECT_EQ(engine.log().errorCount(), 0u);
 }
 
 TEST_F(SdlMixerBackendTest, AClipMayBeNamedWithItsExtension) {

@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <system_error>
 
 namespace cctest {
 
@@ -31,6 +34,19 @@ inline void writeTone(const std::filesystem::path& path, double seconds) {
         put(static_cast<std::uint16_t>(v), 2);
         put(static_cast<std::uint16_t>(v), 2);
     }
+}
+
+// The same tone as Ogg Vorbis, encoded by sox as the build encodes the
+// game's sounds. False when sox could not.
+inline bool writeOggTone(const std::filesystem::path& path, double seconds) {
+    const std::filesystem::path wav = path.string() + ".tone.wav";
+    writeTone(wav, seconds);
+    const std::string cmd = std::string("'") + CC_SOX + "' '" + wav.string() + "' -C 4 '" +
+                            path.string() + "' 2>/dev/null";
+    const bool ok = std::system(cmd.c_str()) == 0;
+    std::error_code ec;
+    std::filesystem::remove(wav, ec);
+    return ok;
 }
 
 }  // namespace cctest
