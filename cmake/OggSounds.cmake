@@ -22,8 +22,10 @@ foreach(sound IN LISTS sounds)
   if(name IN_LIST STEREO)
     set(channels)
   endif()
-  # No comment: sox would otherwise write its own name into every file.
-  execute_process(COMMAND ${SOX} ${sound} --comment "" -C ${QUALITY} ${channels} ${OUT}/${name}.ogg
+  # No comment: sox would otherwise write its own name into every file; -R
+  # fixes the stream's serial, so a rebuild makes the same bytes and the
+  # page's cache is renewed only when a sound changed.
+  execute_process(COMMAND ${SOX} -R ${sound} --comment "" -C ${QUALITY} ${channels} ${OUT}/${name}.ogg
     RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "sox could not encode ${sound} as Ogg Vorbis")
