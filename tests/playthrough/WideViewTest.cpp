@@ -20,6 +20,8 @@
 #include "platform/render/Camera.hpp"
 #include "platform/render/RenderModel.hpp"
 #include "platform/render/SpriteRenderer.hpp"
+#include "platform/render/ui/Image.hpp"
+#include "platform/render/ui/UiLayout.hpp"
 #include "platform/runner/GameRun.hpp"
 #include "platform/runner/ScriptPlayer.hpp"
 
@@ -31,6 +33,13 @@ constexpr float kWorldHalfWidth = 7.5f, kWorldHalfHeight = 5.0f;
 constexpr float kWideHalfWidth = 12.5f, kTallHalfHeight = 5.8f;
 // A picture that has not moved for this long is waiting, not passing by.
 constexpr int kStillFrames = 30;
+
+// A UI image over the whole 15 x 10 world (canvas units, 100 to a unit) is a
+// shade or a catch-all button: it must reach the edges of those screens too.
+bool covers(const cc::Rect& r, float halfWidth, float halfHeight) {
+    return r.x <= -halfWidth && r.y <= -halfHeight && r.x + r.width >= halfWidth &&
+           r.y + r.height >= halfHeight;
+}
 
 bool overlaps(const cc::Bounds& b, float halfWidth, float halfHeight) {
     return b.min.x < halfWidth && b.max.x > -halfWidth && b.min.y < halfHeight &&
@@ -51,8 +60,8 @@ std::string pathOf(const cc::GameObject& o) {
 
 // Pictures drawn wholly outside the world where a wide or a tall screen shows
 // them, that wait there (still for half a second), or that appear or vanish
-// there (a slide in from, or out to, a point too near); each object once,
-// with its scene.
+// there (a slide in from, or out to, a point too near); and shades that
+// cover the world but not those screens. Each object once, with its scene.
 class WaitingInView {
 public:
     void look(cc::Engine& engine) {
@@ -70,6 +79,14 @@ public:
         engine.graph().forEachObject([&](cc::GameObject& o) {
             if (!o.activeInHierarchy()) return;
             for (const auto& component : o.components()) {
+                if (const auto* image = dynamic_cast<const cc::Image*>(component.get());
+                    image && image->enabled() && !image->removed()) {
+                    const cc::Rect r = cc::canvasRect(*image);
+                    if (covers(r, kWorldHalfWidth * 100, kWorldHalfHeight * 100) &&
+                        !(covers(r, kWideHalfWidth * 100, kWorldHalfHeight * 100) &&
+                          covers(r, kWorldHalfWidth * 100, kTallHalfHeight * 100)))
+                        found.insert(scene + ": " + pathOf(o) + " covers only the world");
+                }
                 const auto* r = dynamic_cast<const cc::SpriteRenderer*>(component.get());
                 if (!r || !r->enabled() || r->removed() || r->sprite.empty() || r->color.a <= 0)
                     continue;
@@ -162,8 +179,8 @@ TEST(WideView, TheCheckSeesWhatWaitsOrComesAndGoesBesideTheWorld) {
 }
 
 // The whole game as tests/playthrough/game.txt plays it, looked at after
-// every frame: the splash, the menu, the loading screens, the four stages and
-// the end dialog.
+// every frame: the splash, the menu with its exit dialog and privacy notice,
+// the loading screens, the four stages, the parent gate and the end dialog.
 TEST(WideView, NothingWaitsOrComesAndGoesWhereAWideOrATallScreenShowsIt) {
     cc::Options options;
     options.headless = true;
