@@ -20,6 +20,8 @@ namespace {
 // Above every canvas of the game's scenes (their dialogs stop at 10).
 constexpr int kCanvasOrder = 100;
 const cc::Color kShade{0.23f, 0.165f, 0.10f, 0.7f};
+// Past the 15 x 10 world: a wide or a tall screen is shaded to its edges.
+constexpr cc::Vec2 kShadeSize{2750, 1250};
 const cc::Color kInk{0.353f, 0.227f, 0.133f, 1};
 
 // Canvas units: 100 to a world unit. The pad's keys and the close button are
@@ -92,7 +94,7 @@ void ParentGate::build() {
     cc::Engine& e = engine();
     cc::GameObject& root = object();
     // The shade takes every press that misses the panel's buttons.
-    image(child(e, root, "GateShade"), "", {1500, 1000}).color = kShade;
+    image(child(e, root, "GateShade"), "", kShadeSize).color = kShade;
     cc::GameObject& panel = child(e, root, "GatePanel");
     image(panel, "panel", {kPanelWidth, kPanelHeight}).raycastTarget = false;
     text(child(e, panel, "GateTitle", {0, 315, 0}), "For grown-ups", 40, {700, 60});

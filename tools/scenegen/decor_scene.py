@@ -135,7 +135,7 @@ def room():
              "each": [{"at": [at[0], at[1], -5], "door": sprite, "tappable": False}
                       for _, at, sprite in CUPBOARDS]},
         ]},
-        sprite_object("Table", "kitchen/kitchen_table", [0, -3.15], -10),
+        sprite_object("Table", "kitchen/kitchen_table", shared.TABLE_AT, -10),
     ]
 
 

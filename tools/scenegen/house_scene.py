@@ -132,7 +132,7 @@ def room():
         shared.camera(),
         sprite("Room", "house/room", [0, 0], -100),
         sprite("Fridge Inside", "fridge_inside", [FRIDGE_BODY_X, FRIDGE_AT[1]], -50, scale=FRIDGE_SCALE),
-        sprite("Table", "kitchen/kitchen_table", [0, -3.15], -10),
+        sprite("Table", "kitchen/kitchen_table", shared.TABLE_AT, -10),
         {"name": "Doors", "children": [
             dict(shared.fridge(FRIDGE_AT, [-0.45, 0], True), scale=FRIDGE_SCALE),
             use("cupboard", [{"n": d, "at": [at[0], at[1], -5], "door": spr, "tappable": True}

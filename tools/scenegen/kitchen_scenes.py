@@ -132,7 +132,7 @@ def room(cupboards_tappable):
                 {"n": d, "at": [at[0], at[1], -5], "door": sprite, "tappable": cupboards_tappable}
                 for d, at, sprite in CUPBOARDS]),
         ]},
-        {"name": "Table", "position": [0, -3.15],
+        {"name": "Table", "position": shared.TABLE_AT,
          "components": [{"type": "SpriteRenderer", "sprite": "kitchen/kitchen_table", "sortingOrder": -10}]},
     ]
 

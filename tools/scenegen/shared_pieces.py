@@ -12,6 +12,9 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 # units, 15 mm on a 6.1-inch phone held sideways. A parent's buttons are at
 # least 1.4 (9 mm).
 CHILD_BUTTON = 230
+# The kitchen table's centre: its top edge is at y -1.2 and its picture runs
+# on below the 15 x 10 world, for tall screens.
+TABLE_AT = [0, -3.7]
 
 TEMPLATES = {
     # A sound object, found by its name.
