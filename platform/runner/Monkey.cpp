@@ -24,6 +24,13 @@ constexpr float kWorldHalfWidth = 7.5f, kWorldHalfHeight = 5.0f;
 // Of each gesture: aimed at a live drag, else (up to the second share) at
 // something that takes a tap, else anywhere.
 constexpr double kAimedDrags = 0.45, kAimedTapsUpTo = 0.65;
+// A quick child's run: more of the gestures aimed, the drags fast and no
+// pauses, so that a step done before the stage is ready for it is tried.
+// Every third seed plays one.
+constexpr std::uint32_t kQuickEvery = 3;
+constexpr double kQuickAimedDrags = 0.6, kQuickAimedTapsUpTo = 0.9;
+// Of the aimed taps, while something covers a live drag: on what covers it.
+constexpr double kCovers = 0.7;
 // Of the aimed drags: let go at a wrong place.
 constexpr double kWrongPlace = 0.15;
 // How far off its place an aimed drop lets go, in world units.
@@ -54,7 +61,11 @@ bool takesPointer(const GameObject& o) {
 }  // namespace
 
 Monkey::Monkey(Engine& engine, MonkeyPlay play, LiveDrags liveDrags)
-    : m_engine(engine), m_play(play), m_liveDrags(std::move(liveDrags)), m_random(play.seed) {}
+    : m_engine(engine),
+      m_play(play),
+      m_liveDrags(std::move(liveDrags)),
+      m_random(play.seed),
+      m_quick(play.seed % kQuickEvery == 0) {}
 
 // The engine's 32-bit draws are the same with every standard library; its
 // distributions are not.
@@ -101,11 +112,14 @@ std::vector<ScriptCommand> Monkey::next() {
     // Without a camera nothing can be aimed at, nor played at a point.
     if (m_engine.render().findMainCamera()) {
         const double kind = uniform();
-        if (kind < kAimedDrags) {
+        if (kind < (m_quick ? kQuickAimedDrags : kAimedDrags)) {
             const std::vector<LiveDrag> drags = pressableDrags();
             if (!drags.empty()) gesture = aimedDrag(drags[pick(drags.size())]);
-        } else if (kind < kAimedTapsUpTo) {
-            const std::vector<TapTarget> taps = tapTargets();
+        } else if (kind < (m_quick ? kQuickAimedTapsUpTo : kAimedTapsUpTo)) {
+            // A door or lid over something a child could carry is the likeliest tap.
+            const std::vector<TapTarget> covers = coversOfDrags();
+            const std::vector<TapTarget> taps =
+                !covers.empty() && uniform() < kCovers ? covers : tapTargets();
             if (!taps.empty()) gesture = aimedTap(taps[pick(taps.size())]);
         }
         if (gesture.empty()) gesture = anywhere();
@@ -120,17 +134,40 @@ std::vector<ScriptCommand> Monkey::next() {
     return gesture;
 }
 
-// The live drags whose grip a press would reach: nothing else lies over it.
-std::vector<LiveDrag> Monkey::pressableDrags() {
-    std::vector<LiveDrag> drags;
-    if (!m_liveDrags) return drags;
+std::vector<LiveDrag> Monkey::liveDrags() {
+    if (!m_liveDrags) return {};
     try {
-        drags = m_liveDrags(m_engine);
+        return m_liveDrags(m_engine);
     } catch (const std::exception& e) {
         m_engine.log().error(std::string("monkey: the live drags could not be listed: ") +
                              e.what());
         return {};
     }
+}
+
+// What lies over the grip of a live drag and takes the press there, itself
+// no drag: a closed door, a lid.
+std::vector<Monkey::TapTarget> Monkey::coversOfDrags() {
+    std::vector<TapTarget> covers;
+    std::vector<const Collider*> seen;
+    const WorldPointer& world = m_engine.pointer().world();
+    for (const LiveDrag& d : liveDrags()) {
+        const Collider* top = onScreen(d.grip) ? world.colliderAt(d.grip) : nullptr;
+        if (!top || &top->object() == d.object || takesPointer(top->object()) ||
+            std::find(seen.begin(), seen.end(), top) != seen.end())
+            continue;
+        seen.push_back(top);
+        const std::optional<Bounds> bounds = top->bounds();
+        // Where the covered thing is: the tap there reaches the cover.
+        const Vec3 size = bounds ? bounds->size() : Vec3{};
+        covers.push_back({d.grip, {std::min(size.x / 2, 0.3f), std::min(size.y / 2, 0.3f)}});
+    }
+    return covers;
+}
+
+// The live drags whose grip a press would reach: nothing else lies over it.
+std::vector<LiveDrag> Monkey::pressableDrags() {
+    std::vector<LiveDrag> drags = liveDrags();
     const WorldPointer& world = m_engine.pointer().world();
     drags.erase(std::remove_if(drags.begin(), drags.end(),
                                [&](const LiveDrag& d) {
@@ -207,7 +244,7 @@ std::vector<ScriptCommand> Monkey::aimedDrag(const LiveDrag& drag) {
     ScriptCommand d = command(K::Drag, "");
     d.a.world = from;
     d.b.world = to;
-    d.seconds = between(0.2, 0.9);
+    d.seconds = m_quick ? between(0.1, 0.35) : between(0.2, 0.9);
     d.text = "drag " + point(from) + " " + point(to) + " " + number(d.seconds);
     gesture.push_back(d);
     maybeWait(gesture);
@@ -253,7 +290,7 @@ std::vector<ScriptCommand> Monkey::aimedTap(const TapTarget& target) {
 // A pause after an aimed gesture now and then: many steps open only once
 // an animation has played.
 void Monkey::maybeWait(std::vector<ScriptCommand>& gesture) {
-    if (uniform() >= 0.5) return;
+    if (m_quick || uniform() >= 0.5) return;
     const double seconds = between(0.1, 1.5);
     ScriptCommand wait = command(ScriptCommand::Kind::Wait, "wait " + number(seconds));
     wait.seconds = seconds;

@@ -24,9 +24,11 @@ using LiveDrags = std::function<std::vector<LiveDrag>(Engine&)>;
 // them aimed at what can be done now (a live drag taken to its place, a
 // little off and now and then to a wrong one; a tool worked where it lies
 // or taken somewhere near and worked there;
-// a tap on a collider or a button that would take it), the others anywhere
+// a tap on a collider or a button that would take it, above all on a door
+// or lid over something to carry), the others anywhere
 // (taps, drags, scrubs, presses, back keys, waits). Each gesture is chosen
-// when the last one has ended, from the scene as it is then, so a seed plays
+// when the last one has ended, from the scene as it is then; every third
+// seed plays as a quick child does (more aimed, faster, no pauses). A seed plays
 // the same run every time. Each is logged ("monkey: 12 drag 1.20,-0.40
 // 3.10,0.80 0.50"), and so is each scene it comes to ("monkey: scene NAME").
 class Monkey {
@@ -49,7 +51,9 @@ private:
     [[nodiscard]] std::size_t pick(std::size_t count);
     [[nodiscard]] Vec2 gaussian(double sigma);
 
+    [[nodiscard]] std::vector<LiveDrag> liveDrags();
     [[nodiscard]] std::vector<LiveDrag> pressableDrags();
+    [[nodiscard]] std::vector<TapTarget> coversOfDrags();
     [[nodiscard]] std::vector<TapTarget> tapTargets();
     void noteScene();
     std::vector<ScriptCommand> aimedDrag(const LiveDrag& drag);
@@ -64,6 +68,7 @@ private:
     MonkeyPlay m_play;
     LiveDrags m_liveDrags;
     std::mt19937 m_random;
+    bool m_quick;
     int m_played = 0;
     std::string m_scene;
 };
