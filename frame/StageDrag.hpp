@@ -32,6 +32,12 @@ public:
     [[nodiscard]] const StageDragRules& rules() const { return m_rules; }
     // The number n when the object is the piece stem + n of the row.
     [[nodiscard]] std::optional<int> pieceNumber() const;
+    // Where the object goes now, in the world; nothing for a tool worked where
+    // it lies. By default a numbered piece's shadow.
+    [[nodiscard]] virtual std::optional<cc::Vec3> placeOf() const;
+    // The places, shown now, of the other items a child can carry now; by
+    // default the shadows of the row's pieces still to be placed.
+    [[nodiscard]] virtual std::vector<cc::Vec3> otherOpenPlaces() const;
 
     // StartPosition, StartScale and SortingNo, after the gesture's fields.
     template <class T>
@@ -58,13 +64,6 @@ protected:
     // The stage's checks of whether the object is at its place, each taking it
     // there when it is: from stagePointerDrag and once more at the let-go.
     virtual void takeIfAtPlace() {}
-
-    // Where the object goes now, in the world; nothing for a tool worked where
-    // it lies. By default a numbered piece's shadow.
-    [[nodiscard]] virtual std::optional<cc::Vec3> placeOf() const;
-    // The places, shown now, of the other items a child can carry now; by
-    // default the shadows of the row's pieces still to be placed.
-    [[nodiscard]] virtual std::vector<cc::Vec3> otherOpenPlaces() const;
 
     // Whether the object is taken at a place in the world: while it is carried,
     // within `onPlace` of it; as it is let go, by the child's reach.

@@ -1,5 +1,6 @@
 #include "game/Game.hpp"
 
+#include "frame/LiveDrags.hpp"
 #include "game/GameTypes.hpp"
 #include "game/ProcessState.hpp"
 
@@ -7,7 +8,7 @@ namespace game {
 
 cc::GameDefinition definition() {
     // The debug overlay shows which state the HandIndication animator is in.
-    return {registerGameTypes, resetProcessState, {"HandIndication"}};
+    return {registerGameTypes, resetProcessState, {"HandIndication"}, liveDrags};
 }
 
 }  // namespace game

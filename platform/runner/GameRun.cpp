@@ -19,6 +19,7 @@
 #include "platform/render/RenderModel.hpp"
 #include "platform/render/sdl/PictureDecoder.hpp"
 #include "platform/runner/Hosts.hpp"
+#include "platform/runner/Monkey.hpp"
 #include "platform/runner/ScriptInput.hpp"
 #include "platform/runner/ScriptPlayer.hpp"
 #include "platform/runner/StartUp.hpp"
@@ -67,6 +68,8 @@ GameRun::GameRun(Options options, const GameDefinition& game, Settings settings)
     startSound();
     if (const std::optional<int> failed = startUp(*m_engine, m_options, m_player))
         throw RunRefused(*failed);
+    if (m_options.monkey)
+        m_player = makeMonkeyPlayer(*m_engine, *m_options.monkey, game.liveDrags, m_options.fps);
     if (m_player && m_options.printInput)
         m_player->setInput(std::make_unique<PrintedScriptInput>(std::cout));
     // A script fixes every frame's time, unless its input is real: then the

@@ -30,14 +30,22 @@ double childAimOption(const std::string& text) {
     return *v;
 }
 
-std::uint32_t seedOption(const std::string& text) {
+std::uint32_t seedOption(const std::string& option, const std::string& text) {
     const bool digits = !text.empty() && text.size() <= 10 &&
                         text.find_first_not_of("0123456789") == std::string::npos;
     const unsigned long long v = digits ? std::stoull(text) : 0;
     if (!digits || v > 4294967295ULL)
-        throw OptionsError("--seed wants a whole number from 0 to 4294967295, got \"" + text +
+        throw OptionsError(option + " wants a whole number from 0 to 4294967295, got \"" + text +
                            "\"");
     return static_cast<std::uint32_t>(v);
+}
+
+int monkeyEventsOption(const std::string& text) {
+    const std::optional<int> n = parseCount(text);
+    if (!n || *n < 1 || *n > 10000000)
+        throw OptionsError("--monkey wants a number of gestures from 1 to 10000000, got \"" + text +
+                           "\"");
+    return *n;
 }
 
 std::string sceneOption(const std::string& text) {
@@ -80,6 +88,9 @@ Options parseOptions(const std::vector<std::string>& args) {
             o.scene = sceneOption(value());
         } else if (a == "--script") {
             o.script = value();
+        } else if (a == "--monkey") {
+            const std::uint32_t seed = seedOption(a, value());
+            o.monkey = MonkeyPlay{seed, monkeyEventsOption(value())};
         } else if (a == "--log") {
             o.logFile = value();
         } else if (a == "--analytics-events") {
@@ -91,7 +102,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--child-aim") {
             o.childAim = childAimOption(value());
         } else if (a == "--seed") {
-            o.seed = seedOption(value());
+            o.seed = seedOption(a, value());
         } else if (a == "--data") {
             o.dataDir = value();
         } else if (a == "--window") {
@@ -112,6 +123,8 @@ Options parseOptions(const std::vector<std::string>& args) {
     if (o.printInput && (!o.script || o.headless))
         throw OptionsError("--print-input needs a --script and a window");
     if (o.childAim && !o.script) throw OptionsError("--child-aim needs a --script to play");
+    if (o.monkey && o.script)
+        throw OptionsError("--monkey plays instead of a --script, not with one");
     return o;
 }
 
@@ -132,6 +145,9 @@ std::string usage() {
   --scene NAME|INDEX   start at this scene (a build-list name or index, or a
                        scene file ending in .json) instead of the splash
   --script FILE        drive the pointer from a script (see below)
+  --monkey SEED N      play N random gestures from the seed instead of a script,
+                       many of them aimed at what can be dragged or tapped now
+                       (each logged as "monkey: ..."; tools/monkey runs it)
   --log FILE           copy every log line to FILE
   --seconds S          stop after S seconds of game time
   --analytics-events FILE

@@ -8,6 +8,12 @@
 
 namespace cc {
 
+// A monkey's run (--monkey): its seed and how many gestures it makes.
+struct MonkeyPlay {
+    std::uint32_t seed = 1;
+    int events = 0;
+};
+
 // The command line of `cookie-cottage`.
 struct Options {
     bool headless = false;
@@ -25,6 +31,7 @@ struct Options {
     bool fresh = false;
     std::optional<std::string> scene;  // a build-list name, an index, or a .json file
     std::optional<std::string> script;
+    std::optional<MonkeyPlay> monkey;  // instead of a script
     std::optional<std::string> logFile;
     std::optional<std::string> analyticsFile;  // collected analytics events, as JSON lines
     std::optional<double> seconds;

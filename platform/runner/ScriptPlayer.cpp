@@ -234,7 +234,7 @@ bool ScriptPlayer::beforeFrame() {
         m_input->backKey(false);
         m_releaseBack = false;
     }
-    while (m_failure.empty() && m_index < m_commands.size()) {
+    while (m_failure.empty() && (m_index < m_commands.size() || askForMore())) {
         if (!m_begun && !begin()) {
             if (!m_failure.empty()) return false;
             next();
@@ -244,6 +244,17 @@ bool ScriptPlayer::beforeFrame() {
         return true;
     }
     return false;
+}
+
+// The commands played are done with: the new ones take their place.
+bool ScriptPlayer::askForMore() {
+    if (!m_more) return false;
+    std::vector<ScriptCommand> more = m_more();
+    if (more.empty()) return false;
+    m_commands = std::move(more);
+    m_index = 0;
+    m_begun = false;
+    return true;
 }
 
 void ScriptPlayer::frameInput() {

@@ -43,6 +43,10 @@ public:
                  int fps = 60);
 
     void setScreenshot(Screenshot screenshot) { m_screenshot = std::move(screenshot); }
+    // More commands once these have run, asked for each time the last ends
+    // (the monkey's, a gesture at a time, aimed at the scene as it is then);
+    // none ends the run.
+    void setMore(std::function<std::vector<ScriptCommand>()> more) { m_more = std::move(more); }
     // The engine's input unless set.
     void setInput(std::unique_ptr<ScriptInput> input) { m_input = std::move(input); }
     // Plays the drops as a young child does: each drag that an `until`
@@ -79,6 +83,7 @@ public:
 private:
     [[nodiscard]] const ScriptCommand& current() const { return m_commands[m_index]; }
     bool begin();
+    bool askForMore();
     void frameInput();
     void next();
     bool matchUntil(const std::string& line);
@@ -93,6 +98,7 @@ private:
 
     Engine& m_engine;
     std::vector<ScriptCommand> m_commands;
+    std::function<std::vector<ScriptCommand>()> m_more;
     std::string m_name;
     Screenshot m_screenshot;
     std::unique_ptr<ScriptInput> m_input;

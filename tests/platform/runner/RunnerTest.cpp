@@ -87,7 +87,9 @@ TEST(Runner, BadOptionsAndMissingSceneAreReported) {
     for (const char* bad :
          {"--seconds soon", "--seconds nan", "--seconds inf", "--seconds 1e300", "--seconds 0x10",
           "--seconds -1", "--scene 2147483648", "--window 1600junkx800", "--window 1600x",
-          "--fps 0", "--fps 1000", "--fps 60.5", "--fps", "--frobnicate"}) {
+          "--fps 0", "--fps 1000", "--fps 60.5", "--fps", "--monkey 3", "--monkey x 50",
+          "--monkey 3 0", "--monkey 3 many", "--monkey 3 50 --script tests/runner/drag-to-target.txt",
+          "--frobnicate"}) {
         const RunResult r = runGame(std::string("--headless ") + bad);
         EXPECT_EQ(r.status, 2) << bad;
         EXPECT_EQ(r.err.rfind("cookie-cottage: ", 0), 0u) << bad << ": " << r.err;
