@@ -5,6 +5,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <system_error>
 
 #include "platform/runner/DecimalNumber.hpp"
 
@@ -188,12 +189,18 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
 }
 
 std::vector<ScriptCommand> loadScript(const std::string& path) {
-    if (std::filesystem::is_directory(path))
-        throw ScriptError(path + ": is a folder, not a script");
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found)
+        throw ScriptUnreadable(path + ": no such script");
+    if (ec) throw ScriptUnreadable(path + ": cannot open the script (" + ec.message() + ")");
+    if (std::filesystem::is_directory(status))
+        throw ScriptUnreadable(path + ": is a folder, not a script");
     std::ifstream in(path);
-    if (!in) throw ScriptError(path + ": cannot open the script");
+    if (!in) throw ScriptUnreadable(path + ": cannot open the script");
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) throw ScriptUnreadable(path + ": cannot read the script");
     return parseScript(text.str(), path);
 }
 

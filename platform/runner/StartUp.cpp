@@ -104,6 +104,9 @@ std::optional<int> startUp(Engine& engine, const Options& options,
             if (options.childAim)
                 player->setChildAim(*options.childAim,
                                     options.handSeed.value_or(options.seed.value_or(1)));
+        } catch (const ScriptUnreadable& e) {
+            std::cerr << "cookie-cottage: --script " << e.what() << '\n';
+            return 2;
         } catch (const ScriptError& e) {
             std::cerr << e.what() << '\n';
             return 1;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/RunGame.hpp"
 
@@ -83,6 +84,36 @@ TEST(Runner, SecondsLimitAndLogFile) {
     std::filesystem::remove(log);
 }
 
+// Paths from the command line that cannot be looked at are one line naming
+// the option, with the status of every other bad option: never an abort.
+TEST(Runner, BadPathsInTheOptionsAreOneLine) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("cc-bad-paths-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::create_symlink(dir / "loop-b", dir / "loop-a");
+    std::filesystem::create_symlink(dir / "loop-a", dir / "loop-b");
+    const std::string tooLong(300, 'n');
+    const std::string loop = (dir / "loop-a").string();
+    struct Case {
+        std::string option, path, problem;
+    };
+    const std::vector<Case> cases = {
+        {"--script", tooLong, ": cannot open the script (File name too long)"},
+        {"--script", loop, ": cannot open the script (Too many levels of symbolic links)"},
+        {"--script", "tests/runner", ": is a folder, not a script"},
+        {"--script", "tests/runner/no-such-script.txt", ": no such script"},
+        {"--data", tooLong, ": cannot look there (File name too long)"},
+        {"--data", loop, ": cannot look there (Too many levels of symbolic links)"},
+        {"--data", "/no/such/folder", ": no game data there (scenes/build.json is missing)"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = runGame("--headless " + c.option + " '" + c.path + "' --seconds 0.1");
+        EXPECT_EQ(r.status, 2) << c.option << " " << c.path;
+        EXPECT_EQ(r.err, "cookie-cottage: " + c.option + " " + c.path + c.problem + "\n");
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(Runner, BadOptionsAndMissingSceneAreReported) {
     for (const char* bad :
          {"--seconds soon", "--seconds nan", "--seconds inf", "--seconds 1e300", "--seconds 0x10",
@@ -92,9 +123,6 @@ TEST(Runner, BadOptionsAndMissingSceneAreReported) {
         EXPECT_EQ(r.status, 2) << bad;
         EXPECT_EQ(r.err.rfind("cookie-cottage: ", 0), 0u) << bad << ": " << r.err;
     }
-    const RunResult folder = runGame("--headless --script tests/runner");
-    EXPECT_EQ(folder.status, 1);
-    EXPECT_EQ(folder.err, "tests/runner: is a folder, not a script\n");
     const RunResult missing =
         runGame("--headless --scene tests/runner/no-such-scene.json --seconds 0.1");
     EXPECT_EQ(missing.status, 1);
