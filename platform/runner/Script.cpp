@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/core/Shortened.hpp"
 #include "platform/runner/DecimalNumber.hpp"
 
 namespace cc {
@@ -79,7 +80,8 @@ public:
             return {w.substr(1), {}};
         }
         const auto comma = w.find(',');
-        if (comma == std::string::npos) fail("expected a target (@Name or X,Y), got \"" + w + "\"");
+        if (comma == std::string::npos)
+            fail("expected a target (@Name or X,Y), got \"" + shortened(w) + "\"");
         return {"",
                 {static_cast<float>(parseNumber(w.substr(0, comma), "X")),
                  static_cast<float>(parseNumber(w.substr(comma + 1), "Y"))}};
@@ -87,7 +89,7 @@ public:
 
     double parseNumber(const std::string& w, const char* what) const {
         const std::optional<double> v = parseDecimal(w);
-        if (!v) fail(std::string("expected ") + what + ", got \"" + w + "\"");
+        if (!v) fail(std::string("expected ") + what + ", got \"" + shortened(w) + "\"");
         return *v;
     }
 
@@ -155,7 +157,7 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
             c.seconds = r.number("seconds");
         } else if (verb == "key") {
             const std::string key = r.word();
-            if (key != "back") r.fail("unknown key \"" + key + "\" (only: back)");
+            if (key != "back") r.fail("unknown key \"" + shortened(key) + "\" (only: back)");
             c.kind = K::KeyBack;
         } else if (verb == "until") {
             c.kind = K::Until;
@@ -168,17 +170,17 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
             c.kind = K::Audio;
             c.argument = r.word();
             if (c.argument != "music" && c.argument != "sounds")
-                r.fail("expected music or sounds, got \"" + c.argument + "\"");
+                r.fail("expected music or sounds, got \"" + shortened(c.argument) + "\"");
             const std::string state = r.word();
             if (state != "on" && state != "off")
-                r.fail("expected on or off, got \"" + state + "\"");
+                r.fail("expected on or off, got \"" + shortened(state) + "\"");
             c.on = state == "on";
         } else if (verb == "screenshot") {
             c.kind = K::Screenshot;
             c.argument = r.word();
             if (c.argument.empty()) r.fail("expected a file name");
         } else {
-            r.fail("unknown command \"" + verb + "\"");
+            r.fail("unknown command \"" + shortened(verb) + "\"");
         }
         if (c.seconds < 0) r.fail("a duration cannot be negative");
         if (c.seconds > kLongestSeconds) r.fail("a duration cannot be longer than 10000000 s");

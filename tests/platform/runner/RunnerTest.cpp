@@ -67,6 +67,28 @@ TEST(Runner, FailuresAndTheirExitStatus) {
     std::filesystem::remove(path);
 }
 
+// A megabyte of bad script line is one short line of error, cut as the log
+// cuts what it echoes, whether the parser or the player finds the fault.
+TEST(Runner, AHugeBadScriptLineIsEchoedCut) {
+    const std::string huge(1 << 20, 'x');
+    const auto path =
+        std::filesystem::temp_directory_path() / ("cc-huge-line-" + std::to_string(getpid()));
+    for (const std::string& line :
+         {"tap " + huge, "drag 1," + huge + " 2,2", "key " + huge, "wait 0.1\ntap @" + huge,
+          "wait 0.1\nscreenshot /" + huge + "/" + huge, "wait 0.1\nexpect \"" + huge + "\"",
+          "wait 0.1\nuntil \"" + huge + "\" 0.1"}) {
+        std::ofstream(path, std::ios::trunc) << line << '\n';
+        const RunResult r = runGame(kScene + "--script '" + path.string() + "'");
+        const std::string command = line.substr(0, line.find_first_of(" ,", line.rfind('\n') + 1));
+        EXPECT_EQ(r.status, 1) << command;
+        EXPECT_LT(r.err.size(), 600u) << command;
+        EXPECT_EQ(r.err.rfind(path.string() + ":", 0), 0u) << command;
+        EXPECT_NE(r.err.find("xxx..."), std::string::npos)
+            << command << ": " << r.err.substr(0, 300);
+    }
+    std::filesystem::remove(path);
+}
+
 // A log copy on a full disk says so once and the run ends in failure.
 TEST(Runner, ALogFileThatCannotBeWrittenFailsTheRun) {
     const RunResult r =
