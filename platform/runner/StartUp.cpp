@@ -15,6 +15,8 @@
 #include "platform/core/SceneLoader.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/render/RenderModel.hpp"
+#include "platform/render/anim/AnimationCheck.hpp"
 #include "platform/runner/DecimalNumber.hpp"
 #include "platform/runner/Options.hpp"
 #include "platform/runner/Script.hpp"
@@ -95,6 +97,12 @@ std::optional<int> startUp(Engine& engine, const Options& options,
         engine.scenes().loadBuildList(engine.dataDirectory().buildList());
     } catch (const SceneError& e) {
         engine.log().error(e.what());
+        return 1;
+    }
+    // A broken installation says so before a stage can wait on an animation that never plays.
+    if (const std::string broken = firstBrokenAnimation(engine.render().animations());
+        !broken.empty()) {
+        engine.log().error("the game's data is damaged: " + broken);
         return 1;
     }
     if (options.script) {
