@@ -34,8 +34,10 @@ public:
     [[nodiscard]] static std::string defaultDirectory();
 
     [[nodiscard]] bool enabled() const { return !m_directory.empty(); }
-    // A hit counts as a use: it is the last to be removed.
+    // A hit counts as a use: it is the last to be removed. A damaged file
+    // is a miss, removed with one line of the log.
     [[nodiscard]] SurfacePtr load(std::string_view svg, int w, int h);
+    // Nothing when another run is writing the same raster at this moment.
     void store(std::string_view svg, int w, int h, SDL_Surface& raster);
 
 private:
