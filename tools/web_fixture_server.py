@@ -12,6 +12,7 @@ ROUTES.json maps a path to a route:
   {"repeat": "x", "times": N}              the text repeated N times
   {"redirect": "URL"}                      302 to URL (another path of this server's, or anything)
   {"trickle": N, "every": S}               N bytes of a body, one every S seconds
+  {"raw": "text"}                          the text as it is, no status line nor headers, then closes
 Unknown paths answer 404. Binds 127.0.0.1 on a free port and prints
 "PORT <n>" on its first line of output.
 """
@@ -47,6 +48,13 @@ def make_handler(routes):
                 time.sleep(float(route["delay"]))
             if route.get("close"):
                 self.close_connection = True
+                return
+            if "raw" in route:
+                self.close_connection = True
+                try:
+                    self.wfile.write(route["raw"].encode())
+                except OSError:
+                    pass
                 return
             if "redirect" in route:
                 target = route["redirect"].replace("{port}", str(self.server.server_port))

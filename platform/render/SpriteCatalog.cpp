@@ -1,8 +1,6 @@
 #include "platform/render/SpriteCatalog.hpp"
 
-#include <array>
-#include <fstream>
-
+#include "platform/render/SvgFile.hpp"
 #include "platform/render/SvgSize.hpp"
 
 namespace cc {
@@ -11,12 +9,7 @@ namespace {
 
 // The root <svg> element sits in the first bytes of the file.
 bool readSvgSize(const std::string& path, Vec2& size) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::array<char, 2048> head;
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    const std::optional<Vec2> pixels =
-        svgPixelSize({head.data(), static_cast<std::size_t>(in.gcount())});
+    const std::optional<Vec2> pixels = svgPixelSize(readSvgHead(path, 2048));
     if (!pixels) return false;
     size = {pixels->x / SpriteCatalog::kPixelsPerUnit, pixels->y / SpriteCatalog::kPixelsPerUnit};
     return true;

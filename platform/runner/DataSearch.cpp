@@ -16,6 +16,17 @@ bool holdsData(const std::string& folder) {
 
 }  // namespace
 
+std::string dataDirectoryProblem(const std::string& chosen) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(DataDirectory(chosen).buildList(), ec);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return "no game data there (scenes/build.json is missing)";
+    if (ec) return "cannot look there (" + ec.message() + ")";
+    if (!std::filesystem::is_regular_file(status))
+        return "no game data there (scenes/build.json is not a file)";
+    return {};
+}
+
 std::string findDataDirectory(const std::string& chosen, const std::string& executableDir,
                               const std::string& fallback) {
     if (!chosen.empty()) return chosen;

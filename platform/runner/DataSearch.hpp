@@ -15,4 +15,9 @@ inline constexpr const char* kInstalledDataFromExecutable = "../share/cookie-cot
                                             const std::string& executableDir,
                                             const std::string& fallback);
 
+// Why the folder a player chose (--data) holds no game data, or empty when
+// it does: its build list is missing, or the folder cannot be looked at (a
+// name too long, a loop of links).
+[[nodiscard]] std::string dataDirectoryProblem(const std::string& chosen);
+
 }  // namespace cc

@@ -5,7 +5,9 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <system_error>
 
+#include "platform/core/Shortened.hpp"
 #include "platform/runner/DecimalNumber.hpp"
 
 namespace cc {
@@ -78,7 +80,8 @@ public:
             return {w.substr(1), {}};
         }
         const auto comma = w.find(',');
-        if (comma == std::string::npos) fail("expected a target (@Name or X,Y), got \"" + w + "\"");
+        if (comma == std::string::npos)
+            fail("expected a target (@Name or X,Y), got \"" + shortened(w) + "\"");
         return {"",
                 {static_cast<float>(parseNumber(w.substr(0, comma), "X")),
                  static_cast<float>(parseNumber(w.substr(comma + 1), "Y"))}};
@@ -86,7 +89,7 @@ public:
 
     double parseNumber(const std::string& w, const char* what) const {
         const std::optional<double> v = parseDecimal(w);
-        if (!v) fail(std::string("expected ") + what + ", got \"" + w + "\"");
+        if (!v) fail(std::string("expected ") + what + ", got \"" + shortened(w) + "\"");
         return *v;
     }
 
@@ -154,7 +157,7 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
             c.seconds = r.number("seconds");
         } else if (verb == "key") {
             const std::string key = r.word();
-            if (key != "back") r.fail("unknown key \"" + key + "\" (only: back)");
+            if (key != "back") r.fail("unknown key \"" + shortened(key) + "\" (only: back)");
             c.kind = K::KeyBack;
         } else if (verb == "until") {
             c.kind = K::Until;
@@ -167,17 +170,17 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
             c.kind = K::Audio;
             c.argument = r.word();
             if (c.argument != "music" && c.argument != "sounds")
-                r.fail("expected music or sounds, got \"" + c.argument + "\"");
+                r.fail("expected music or sounds, got \"" + shortened(c.argument) + "\"");
             const std::string state = r.word();
             if (state != "on" && state != "off")
-                r.fail("expected on or off, got \"" + state + "\"");
+                r.fail("expected on or off, got \"" + shortened(state) + "\"");
             c.on = state == "on";
         } else if (verb == "screenshot") {
             c.kind = K::Screenshot;
             c.argument = r.word();
             if (c.argument.empty()) r.fail("expected a file name");
         } else {
-            r.fail("unknown command \"" + verb + "\"");
+            r.fail("unknown command \"" + shortened(verb) + "\"");
         }
         if (c.seconds < 0) r.fail("a duration cannot be negative");
         if (c.seconds > kLongestSeconds) r.fail("a duration cannot be longer than 10000000 s");
@@ -188,12 +191,18 @@ std::vector<ScriptCommand> parseScript(const std::string& text, const std::strin
 }
 
 std::vector<ScriptCommand> loadScript(const std::string& path) {
-    if (std::filesystem::is_directory(path))
-        throw ScriptError(path + ": is a folder, not a script");
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found)
+        throw ScriptUnreadable(path + ": no such script");
+    if (ec) throw ScriptUnreadable(path + ": cannot open the script (" + ec.message() + ")");
+    if (std::filesystem::is_directory(status))
+        throw ScriptUnreadable(path + ": is a folder, not a script");
     std::ifstream in(path);
-    if (!in) throw ScriptError(path + ": cannot open the script");
+    if (!in) throw ScriptUnreadable(path + ": cannot open the script");
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) throw ScriptUnreadable(path + ": cannot read the script");
     return parseScript(text.str(), path);
 }
 

@@ -46,9 +46,16 @@ public:
     explicit ScriptError(const std::string& what) : std::runtime_error(what) {}
 };
 
+// The script named cannot be read at all: a bad --script, not a bad script.
+class ScriptUnreadable : public ScriptError {
+public:
+    using ScriptError::ScriptError;
+};
+
 // Parses a runner script; errors read `script:LINE: what is wrong`.
 [[nodiscard]] std::vector<ScriptCommand> parseScript(const std::string& text,
                                                      const std::string& scriptName);
+// Reads and parses the script at `path`; ScriptUnreadable reads `path: why`.
 [[nodiscard]] std::vector<ScriptCommand> loadScript(const std::string& path);
 
 }  // namespace cc

@@ -6,6 +6,7 @@
 #include "platform/app/Input.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/GameObject.hpp"
+#include "platform/core/Shortened.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/render/RenderModel.hpp"
 
@@ -206,24 +207,26 @@ bool ScriptPlayer::begin() {
                 break;
             case K::Expect:
                 if (!m_engine.log().containsSince(m_logStart, c.argument))
-                    fail("expect \"" + c.argument + "\": no such line has been logged");
+                    fail("expect \"" + shortened(c.argument) + "\": no such line has been logged");
                 return false;
             case K::Audio: {
                 Audio& audio = m_engine.audio();
                 const bool on = c.argument == "music" ? audio.musicOn() : audio.soundsOn();
                 if (on != c.on)
-                    fail(c.text + ": the " + c.argument + " switch is " + (on ? "on" : "off"));
+                    fail(shortened(c.text) + ": the " + c.argument + " switch is " +
+                         (on ? "on" : "off"));
                 return false;
             }
             case K::Screenshot: {
                 const std::string error =
                     m_screenshot ? m_screenshot(c.argument) : "not available in this build";
-                if (!error.empty()) fail("screenshot " + c.argument + ": " + error);
+                if (!error.empty())
+                    fail("screenshot " + shortened(c.argument) + ": " + shortened(error, 300));
                 return false;
             }
         }
     } catch (const MissingObject& e) {
-        fail(c.text + ": " + e.what());
+        fail(shortened(c.text) + ": " + shortened(e.what(), 300));
         return false;
     }
     return m_frames > 0;
@@ -330,7 +333,7 @@ void ScriptPlayer::afterFrame() {
         if (matchUntil(c.argument)) {
             next();
         } else if (m_frame >= m_frames && !retryAimedDrag()) {
-            fail("until \"" + c.argument + "\": not logged within " +
+            fail("until \"" + shortened(c.argument) + "\": not logged within " +
                  std::to_string(c.seconds).substr(0, 5) + " s");
         }
         return;

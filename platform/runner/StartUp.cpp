@@ -15,6 +15,8 @@
 #include "platform/core/SceneLoader.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/engine/Engine.hpp"
+#include "platform/render/RenderModel.hpp"
+#include "platform/render/anim/AnimationCheck.hpp"
 #include "platform/runner/DecimalNumber.hpp"
 #include "platform/runner/Options.hpp"
 #include "platform/runner/Script.hpp"
@@ -97,6 +99,12 @@ std::optional<int> startUp(Engine& engine, const Options& options,
         engine.log().error(e.what());
         return 1;
     }
+    // A broken installation says so before a stage can wait on an animation that never plays.
+    if (const std::string broken = firstBrokenAnimation(engine.render().animations());
+        !broken.empty()) {
+        engine.log().error("the game's data is damaged: " + broken);
+        return 1;
+    }
     if (options.script) {
         try {
             player = std::make_unique<ScriptPlayer>(engine, loadScript(*options.script),
@@ -104,6 +112,9 @@ std::optional<int> startUp(Engine& engine, const Options& options,
             if (options.childAim)
                 player->setChildAim(*options.childAim,
                                     options.handSeed.value_or(options.seed.value_or(1)));
+        } catch (const ScriptUnreadable& e) {
+            std::cerr << "cookie-cottage: --script " << e.what() << '\n';
+            return 2;
         } catch (const ScriptError& e) {
             std::cerr << e.what() << '\n';
             return 1;

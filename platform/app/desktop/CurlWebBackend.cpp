@@ -13,11 +13,18 @@ CURLM* multiOf(void* p) {
     return static_cast<CURLM*>(p);
 }
 
-WebError errorOf(CURLcode code) {
+// `status` is the answer's HTTP status, 0 without one.
+WebError errorOf(CURLcode code, long status) {
     switch (code) {
         case CURLE_OK:
             return WebError::None;
         case CURLE_UNSUPPORTED_PROTOCOL:
+            // Addresses are checked before they are sent: this is a redirect
+            // elsewhere (it has a status), or an answer without a status line,
+            // which libcurl takes for HTTP/0.9 and refuses.
+            return status == 0 ? WebError::NotHttp : WebError::BadUrl;
+        case CURLE_WEIRD_SERVER_REPLY:
+            return WebError::NotHttp;
         case CURLE_URL_MALFORMAT:
             return WebError::BadUrl;
         case CURLE_COULDNT_RESOLVE_HOST:
@@ -184,7 +191,7 @@ void CurlWebBackend::complete(Transfer& t, int codeValue) {
             r.detail = "more than " + std::to_string(t.cap) + " bytes";
         }
     } else if (code != CURLE_OK) {
-        r.error = errorOf(code);
+        r.error = errorOf(code, status);
         r.detail = t.error[0] ? t.error : curl().easy_strerror(code);
         if (r.error == WebError::Cancelled) r.done = false;
     }

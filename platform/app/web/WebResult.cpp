@@ -18,6 +18,8 @@ std::string_view describe(WebError error) {
             return "timed out";
         case WebError::NoAnswer:
             return "no whole answer";
+        case WebError::NotHttp:
+            return "the server's answer is not HTTP";
         case WebError::TooLarge:
             return "too large";
         case WebError::Cancelled:

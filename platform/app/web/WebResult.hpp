@@ -19,7 +19,8 @@ enum class WebError {
     NoConnection,  // offline, or the host name did not resolve
     Refused,       // nobody listens at that address
     Timeout,       // no connection or no whole answer in time
-    NoAnswer,      // the connection broke or the answer was malformed or short
+    NoAnswer,      // the connection broke or the answer was short
+    NotHttp,       // the server answered, but not in HTTP (no or a garbled status line)
     TooLarge,      // a byte body above its cap
     Cancelled,     // the engine stopped or the waiting routine went away
 };

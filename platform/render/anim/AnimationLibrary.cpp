@@ -1,11 +1,14 @@
 #include "platform/render/anim/AnimationLibrary.hpp"
 
-#include <fstream>
+#include <filesystem>
 #include <initializer_list>
+#include <optional>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FieldCodec.hpp"
+#include "platform/core/scene/StrictJson.hpp"
 #include "platform/render/OpArgCodec.hpp"
 
 namespace cc {
@@ -120,11 +123,22 @@ AnimationCurve readCurve(const nlohmann::json& j) {
     return curve;
 }
 
+// Far above the largest shipped file (a few kilobytes).
+constexpr std::size_t kMaxAnimationFileBytes = 1 << 20;
+
 std::string readFile(const std::string& path, nlohmann::json& out) {
-    std::ifstream in(path);
-    if (!in) return "missing animation file " + path;
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return "missing animation file " + path;
+    if (ec) return "animation file " + path + " cannot be looked at (" + ec.message() + ")";
+    if (!std::filesystem::is_regular_file(status))
+        return "animation file " + path + " is not a file";
+    const std::optional<scene::FileText> file = scene::readFileText(path, kMaxAnimationFileBytes);
+    if (!file) return "animation file " + path + " cannot be read";
+    if (file->tooLarge) return "animation file " + path + " is larger than 1 MiB";
     try {
-        out = nlohmann::json::parse(in);
+        out = nlohmann::json::parse(file->text);
     } catch (const nlohmann::json::exception& e) {
         return "animation file " + path + " is not valid JSON: " + e.what();
     }

@@ -1,9 +1,7 @@
 #include "platform/render/sdl/TextureCache.hpp"
 
-#include <fstream>
-#include <iterator>
-
 #include "platform/render/PictureStore.hpp"
+#include "platform/render/SvgFile.hpp"
 
 #include <SDL_image.h>
 
@@ -92,16 +90,20 @@ TextureRef TextureCache::fail(const std::string& name, const std::string& why) {
 
 TextureCache::Raster* TextureCache::rasterise(const std::string& path, const std::string& name,
                                               int w, int h) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        (void)fail(name, "no file " + path);
+    const SvgFileText file = readSvgFile(path);
+    if (!file.problem.empty()) {
+        (void)fail(name, file.problem);
         return nullptr;
     }
-    const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string& svg = file.text;
     // The rasteriser draws what it parsed of a cut-off file, which is nothing
     // a player could tell from a missing sprite: show the placeholder instead.
     if (svg.find("</svg>") == std::string::npos) {
         (void)fail(name, "the file " + path + " ends before its </svg>");
+        return nullptr;
+    }
+    if (const std::string over = svgOverBudget(svg, path); !over.empty()) {
+        (void)fail(name, over);
         return nullptr;
     }
     const bool large = w * h >= RasterDiskCache::kMinPixels;

@@ -1,10 +1,8 @@
-#include <filesystem>
 #include <iostream>
 
 #include <SDL.h>
 
 #include "platform/app/App.hpp"
-#include "platform/core/DataDirectory.hpp"
 #include "platform/engine/Engine.hpp"
 #include "platform/runner/DataSearch.hpp"
 #include "platform/runner/GameRun.hpp"
@@ -68,11 +66,11 @@ int runMain(int argc, char** argv, const GameDefinition& game, const std::string
         std::cout << "cookie-cottage " << CC_VERSION << '\n';
         return 0;
     }
-    if (!options.dataDir.empty() &&
-        !std::filesystem::exists(DataDirectory(options.dataDir).buildList())) {
-        std::cerr << "cookie-cottage: --data " << options.dataDir
-                  << ": no game data there (scenes/build.json is missing)\n";
-        return 2;
+    if (!options.dataDir.empty()) {
+        if (const std::string problem = dataDirectoryProblem(options.dataDir); !problem.empty()) {
+            std::cerr << "cookie-cottage: --data " << options.dataDir << ": " << problem << '\n';
+            return 2;
+        }
     }
     options.dataDir = findDataDirectory(options.dataDir, executableDirectory(), defaultDataDir);
     try {

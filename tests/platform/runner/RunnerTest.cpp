@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/RunGame.hpp"
 
@@ -66,6 +67,28 @@ TEST(Runner, FailuresAndTheirExitStatus) {
     std::filesystem::remove(path);
 }
 
+// A megabyte of bad script line is one short line of error, cut as the log
+// cuts what it echoes, whether the parser or the player finds the fault.
+TEST(Runner, AHugeBadScriptLineIsEchoedCut) {
+    const std::string huge(1 << 20, 'x');
+    const auto path =
+        std::filesystem::temp_directory_path() / ("cc-huge-line-" + std::to_string(getpid()));
+    for (const std::string& line :
+         {"tap " + huge, "drag 1," + huge + " 2,2", "key " + huge, "wait 0.1\ntap @" + huge,
+          "wait 0.1\nscreenshot /" + huge + "/" + huge, "wait 0.1\nexpect \"" + huge + "\"",
+          "wait 0.1\nuntil \"" + huge + "\" 0.1"}) {
+        std::ofstream(path, std::ios::trunc) << line << '\n';
+        const RunResult r = runGame(kScene + "--script '" + path.string() + "'");
+        const std::string command = line.substr(0, line.find_first_of(" ,", line.rfind('\n') + 1));
+        EXPECT_EQ(r.status, 1) << command;
+        EXPECT_LT(r.err.size(), 600u) << command;
+        EXPECT_EQ(r.err.rfind(path.string() + ":", 0), 0u) << command;
+        EXPECT_NE(r.err.find("xxx..."), std::string::npos)
+            << command << ": " << r.err.substr(0, 300);
+    }
+    std::filesystem::remove(path);
+}
+
 // A log copy on a full disk says so once and the run ends in failure.
 TEST(Runner, ALogFileThatCannotBeWrittenFailsTheRun) {
     const RunResult r =
@@ -83,6 +106,36 @@ TEST(Runner, SecondsLimitAndLogFile) {
     std::filesystem::remove(log);
 }
 
+// Paths from the command line that cannot be looked at are one line naming
+// the option, with the status of every other bad option: never an abort.
+TEST(Runner, BadPathsInTheOptionsAreOneLine) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("cc-bad-paths-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::create_symlink(dir / "loop-b", dir / "loop-a");
+    std::filesystem::create_symlink(dir / "loop-a", dir / "loop-b");
+    const std::string tooLong(300, 'n');
+    const std::string loop = (dir / "loop-a").string();
+    struct Case {
+        std::string option, path, problem;
+    };
+    const std::vector<Case> cases = {
+        {"--script", tooLong, ": cannot open the script (File name too long)"},
+        {"--script", loop, ": cannot open the script (Too many levels of symbolic links)"},
+        {"--script", "tests/runner", ": is a folder, not a script"},
+        {"--script", "tests/runner/no-such-script.txt", ": no such script"},
+        {"--data", tooLong, ": cannot look there (File name too long)"},
+        {"--data", loop, ": cannot look there (Too many levels of symbolic links)"},
+        {"--data", "/no/such/folder", ": no game data there (scenes/build.json is missing)"},
+    };
+    for (const Case& c : cases) {
+        const RunResult r = runGame("--headless " + c.option + " '" + c.path + "' --seconds 0.1");
+        EXPECT_EQ(r.status, 2) << c.option << " " << c.path;
+        EXPECT_EQ(r.err, "cookie-cottage: " + c.option + " " + c.path + c.problem + "\n");
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(Runner, BadOptionsAndMissingSceneAreReported) {
     for (const char* bad :
          {"--seconds soon", "--seconds nan", "--seconds inf", "--seconds 1e300", "--seconds 0x10",
@@ -94,9 +147,6 @@ TEST(Runner, BadOptionsAndMissingSceneAreReported) {
         EXPECT_EQ(r.status, 2) << bad;
         EXPECT_EQ(r.err.rfind("cookie-cottage: ", 0), 0u) << bad << ": " << r.err;
     }
-    const RunResult folder = runGame("--headless --script tests/runner");
-    EXPECT_EQ(folder.status, 1);
-    EXPECT_EQ(folder.err, "tests/runner: is a folder, not a script\n");
     const RunResult missing =
         runGame("--headless --scene tests/runner/no-such-scene.json --seconds 0.1");
     EXPECT_EQ(missing.status, 1);

@@ -47,6 +47,9 @@ protected:
               {"/slow", {{"delay", 3}, {"body", "late"}}},
               {"/close", {{"close", true}}},
               {"/short", {{"body", "abc"}, {"length", 10}}},
+              {"/nine", {{"raw", "<html>an answer of the first HTTP, no status line</html>"}}},
+              {"/garbled", {{"raw", "HTTP/1.1 two hundred\r\n\r\nhello"}}},
+              {"/elsewhere", {{"redirect", "ftp://127.0.0.1/x"}}},
           }) {
         engine.log().setEcho(false);
         cc::WebLimits limits;
@@ -109,6 +112,9 @@ TEST_F(WebClientTest, TransportFailuresAreNamed) {
         {"closed without an answer", server.url("/close"), WebBody::Text, WebError::NoAnswer},
         {"shorter than declared", server.url("/short"), WebBody::Text, WebError::NoAnswer},
         {"bytes above their cap", server.url("/long"), WebBody::Bytes, WebError::TooLarge},
+        {"no status line", server.url("/nine"), WebBody::Text, WebError::NotHttp},
+        {"a garbled status line", server.url("/garbled"), WebBody::Text, WebError::NotHttp},
+        {"a redirect to another scheme", server.url("/elsewhere"), WebBody::Text, WebError::BadUrl},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -118,6 +124,8 @@ TEST_F(WebClientTest, TransportFailuresAreNamed) {
         EXPECT_TRUE(r.body.empty());
         EXPECT_FALSE(r.succeeded());
     }
+    const std::string nine = cc::describeFailure(get(server.url("/nine")));
+    EXPECT_EQ(nine.rfind("the server's answer is not HTTP (", 0), 0u) << nine;
 }
 
 TEST_F(WebClientTest, AnOverLongTextKeepsItsStartUpToTheCap) {

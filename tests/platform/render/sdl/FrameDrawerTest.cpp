@@ -1,8 +1,15 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include "platform/render/SvgFile.hpp"
 #include "platform/render/ui/Canvas.hpp"
 #include "platform/render/ui/Image.hpp"
 #include "tests/platform/render/sdl/DrawTestKit.hpp"
@@ -175,6 +182,74 @@ TEST(SpriteDrawing, ACutOffSpriteDrawsThePlaceholderAndLogsOnce) {
     EXPECT_GT(magentaPixels(f, {0, 0, 0}), 20);
     ASSERT_EQ(f.engine.log().errorCount(), 1u);
     EXPECT_NE(f.engine.log().lines().back().text.find("ends before its </svg>"), std::string::npos);
+}
+
+// What a broken installation or a hostile file can put where a sprite should
+// be: each is the placeholder and one line naming the file, refused before
+// anything is rasterised (a sprite over the budget would stall the frame).
+struct UnusableSpriteCase {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* logged;
+};
+
+TEST(SpriteDrawing, UnusableSpriteFilesDrawThePlaceholderAndLogOnce) {
+    namespace fs = std::filesystem;
+    auto write = [](const fs::path& p, const std::string& text) { std::ofstream(p) << text; };
+    auto svg = [](const std::string& body) {
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">" + body +
+               "</svg>";
+    };
+    auto segments = [](int n) {
+        std::string d = "M0 0";
+        for (int i = 0; i < n; ++i)
+            d += " L" + std::to_string(i * 37 % 100) + " " + std::to_string(i * 61 % 100);
+        return "<path d=\"" + d + "\" fill=\"red\"/>";
+    };
+    const std::vector<UnusableSpriteCase> cases = {
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "is not a file"},
+        {"a loop of links",
+         [](const fs::path& p) {
+             fs::create_symlink(p.filename().string() + ".other", p);
+             fs::create_symlink(p.filename(), p.string() + ".other");
+         },
+         "cannot look at"},
+        {"a fifo", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         "is not a file"},
+        {"over the bytes",
+         [&](const fs::path& p) {
+             write(p, svg("<!--" + std::string(SvgBudget::kMaxBytes, ' ') + "-->"));
+         },
+         "bytes, more than the 262144 a sprite may have"},
+        {"over the elements",
+         [&](const fs::path& p) {
+             std::string body;
+             for (std::size_t i = 0; i <= SvgBudget::kMaxElements; ++i) body += "<g/>";
+             write(p, svg(body));
+         },
+         "elements, more than the 2000 a sprite may have"},
+        {"a path over the numbers", [&](const fs::path& p) { write(p, svg(segments(6000))); },
+         "numbers, more than the 10000 a sprite may have"},
+    };
+    const fs::path dir =
+        fs::temp_directory_path() / ("cc-unusable-sprites-" + std::to_string(getpid()));
+    for (const UnusableSpriteCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.make(dir / "bad.svg");
+        DrawFixture f;
+        f.engine.render().sprites().setDirectory(dir.string());
+        f.sprite("Bad", "bad", {0, 0, 0});
+        for (int i = 0; i < 3; ++i) f.draw();
+        EXPECT_GT(magentaPixels(f, {0, 0, 0}), 20);
+        ASSERT_EQ(f.engine.log().errorCount(), 1u);
+        const std::string line = f.engine.log().lines().back().text;
+        EXPECT_NE(line.find(c.logged), std::string::npos) << line;
+        EXPECT_NE(line.find((dir / "bad.svg").string()), std::string::npos) << line;
+        EXPECT_EQ(f.canvas.drawer()->textureStats().rasterisations, 0u);
+    }
+    fs::remove_all(dir);
 }
 
 TEST(SpriteDrawing, ScalingTweenReusesRasterUntilSizeSettles) {
