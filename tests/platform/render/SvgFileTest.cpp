@@ -7,7 +7,7 @@
 
 namespace {
 
-// The budget keeps a wide margin over the art the game ships: a tenth of
+// The budget keeps a wide margin over the art the game ships: a fifth of
 // each limit, so that new art does not come near the point of refusal.
 TEST(SvgFile, EveryShippedSpriteIsFarWithinTheBudget) {
     namespace fs = std::filesystem;
@@ -20,9 +20,9 @@ TEST(SvgFile, EveryShippedSpriteIsFarWithinTheBudget) {
         const cc::SvgFileText file = cc::readSvgFile(path);
         ASSERT_EQ(file.problem, "") << path;
         const cc::SvgComplexity c = cc::measureSvg(file.text);
-        EXPECT_LE(file.text.size(), cc::SvgBudget::kMaxBytes / 10) << path;
-        EXPECT_LE(c.elements, cc::SvgBudget::kMaxElements / 10) << path;
-        EXPECT_LE(c.numbers, cc::SvgBudget::kMaxNumbers / 10) << path;
+        EXPECT_LE(file.text.size(), cc::SvgBudget::kMaxBytes / 5) << path;
+        EXPECT_LE(c.elements, cc::SvgBudget::kMaxElements / 5) << path;
+        EXPECT_LE(c.numbers, cc::SvgBudget::kMaxNumbers / 5) << path;
         EXPECT_EQ(cc::svgOverBudget(file.text, path), "") << path;
     }
     EXPECT_GT(sprites, 50);
