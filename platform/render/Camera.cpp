@@ -17,6 +17,12 @@ Rect Camera::viewport(Vec2 screen) const {
     return {free.x + (free.width - w) / 2, free.y + (free.height - h) / 2, w, h};
 }
 
+Rect Camera::visibleWorld(Vec2 screenSize) const {
+    const Vec3 bottomLeft = screenToWorld({0, screenSize.y}, screenSize);
+    const Vec3 topRight = screenToWorld({screenSize.x, 0}, screenSize);
+    return {bottomLeft.x, bottomLeft.y, topRight.x - bottomLeft.x, topRight.y - bottomLeft.y};
+}
+
 Vec3 Camera::screenToWorld(Vec2 screen, Vec2 screenSize) const {
     const Rect v = viewport(screenSize);
     const Vec3 c = object().position();

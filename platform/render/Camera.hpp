@@ -8,11 +8,13 @@
 
 namespace cc {
 
-// An orthographic camera looking down +z from its object's position. The
-// world is shown in the largest rectangle of the camera's aspect that fits
-// the screen's safe area (App::safeArea: the screen less the bands kept for
-// banners), centred (letterboxed); screen points outside that rectangle map
-// to world points outside the camera's view.
+// An orthographic camera looking down +z from its object's position. Its
+// half-height and aspect make the design area: the part of the world every
+// screen shows whole, in the largest rectangle of that aspect that fits the
+// screen's safe area (App::safeArea: the screen less the bands kept for
+// banners), centred in it. The camera draws the whole screen at that scale,
+// so a screen of another shape shows more world beside or above and below
+// the design area; every screen point maps to the world point drawn there.
 class Camera : public Component {
 public:
     static constexpr std::string_view typeName = "Camera";
@@ -24,8 +26,11 @@ public:
     void setAspect(float a) { aspect = a; }
     [[nodiscard]] float halfWidth() const { return halfHeight * aspect; }
 
-    // The viewport in screen pixels for a screen of the given size.
+    // The design area in screen pixels for a screen of the given size.
     [[nodiscard]] Rect viewport(Vec2 screenSize) const;
+    // The world the whole screen shows, as a rectangle in world units
+    // (x, y the bottom-left corner).
+    [[nodiscard]] Rect visibleWorld(Vec2 screenSize) const;
     // Screen pixels (origin top-left, y down) to world, at the camera's plane.
     [[nodiscard]] Vec3 screenToWorld(Vec2 screen, Vec2 screenSize) const;
     [[nodiscard]] Vec2 worldToScreen(Vec3 world, Vec2 screenSize) const;

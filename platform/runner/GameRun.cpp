@@ -63,6 +63,9 @@ GameRun::GameRun(Options options, const GameDefinition& game, Settings settings)
     // then the window: without a display there is no point loading anything.
     rememberAcrossLaunches(*m_engine, m_options);
     if (!m_options.headless) openWindow();
+    if (m_options.headless && m_options.windowWidth && m_options.windowHeight)
+        m_engine->app().setScreenSize(Vec2{static_cast<float>(*m_options.windowWidth),
+                                           static_cast<float>(*m_options.windowHeight)});
     m_engine->render().pictures().setDecoder(std::make_unique<SdlPictureDecoder>());
     startAnalytics();
     startSound();

@@ -156,7 +156,8 @@ std::string usage() {
   --fps N              frames a second (15 to 240, default 60): headless and
                        scripted frames are 1/N s of game time each, and a
                        window shows at most N a second
-  --window WxH         window size (default 1200x800)
+  --window WxH         window size (default 1200x800); with --headless the
+                       screen's size (default 1500x1000)
   --fullscreen         start in fullscreen (F11 or Alt+Enter toggles; the
                        choice is remembered)
   --mute               no sound (no sound device is opened)
@@ -189,7 +190,8 @@ std::string usage() {
 
 Script: one command per line, # starts a comment. TARGET is @Name (the centre
 of the active object with that name; @"Two Words" for names with spaces) or
-X,Y (world coordinates).
+X,Y (world coordinates). @AdClose and @AdSkip are the full-screen ad's
+buttons, wherever the screen's shape puts them.
   wait S                 run S seconds of game time
   tap TARGET             pointer down at TARGET, up on the next frame
   press TARGET           pointer down at TARGET

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ads/AdHost.hpp"
+#include "platform/ads/AdLayer.hpp"
+#include "platform/app/App.hpp"
 #include "platform/app/Input.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/GameObject.hpp"
@@ -57,11 +60,30 @@ void ScriptPlayer::fail(const std::string& what) {
     m_failure = m_name + ":" + std::to_string(current().line) + ": " + what;
 }
 
+// The full-screen ad's buttons are no objects of the scene: they sit where
+// the ad layer puts them on this screen.
+std::optional<Vec2> ScriptPlayer::adButton(std::string_view name) const {
+    const bool close = name == kAdClose;
+    if (!close && name != kAdSkip) return std::nullopt;
+    const Vec2 screen = m_engine.app().screenSize();
+    ads::AdHost* host = ads::AdHost::find(m_engine.core());
+    const ads::AdLayer* layer = host ? &host->layer() : nullptr;
+    const auto rect = !layer  ? std::nullopt
+                      : close ? layer->closeButtonRect(screen)
+                              : layer->skipButtonRect(screen);
+    if (!rect)
+        throw MissingObject("the full-screen ad's " + std::string(name) + " button is not showing");
+    return Vec2{rect->x + rect->w / 2, rect->y + rect->h / 2};
+}
+
 Vec2 ScriptPlayer::resolve(const ScriptTarget& target) {
     if (target.objectName.empty())
         return m_engine.render().worldToScreen({target.world.x, target.world.y, 0});
     GameObject* o = m_engine.graph().find(target.objectName);
-    if (!o) throw MissingObject::named(target.objectName);
+    if (!o) {
+        if (const std::optional<Vec2> button = adButton(target.objectName)) return *button;
+        throw MissingObject::named(target.objectName);
+    }
     return m_engine.render().screenPointOf(*o);
 }
 

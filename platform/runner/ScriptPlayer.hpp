@@ -7,6 +7,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Ids.hpp"
@@ -35,6 +36,10 @@ struct AimedDrop {
 // frame it feeds the frame's input, after it checks what the frame logged.
 class ScriptPlayer {
 public:
+    // Targets for the full-screen ad's buttons, wherever this screen puts them.
+    static constexpr std::string_view kAdClose = "AdClose";
+    static constexpr std::string_view kAdSkip = "AdSkip";
+
     // Writes the current frame to a PNG; returns an error text, empty on success.
     using Screenshot = std::function<std::string(const std::string& file)>;
 
@@ -89,6 +94,7 @@ private:
     bool matchUntil(const std::string& line);
     void fail(const std::string& what);
     Vec2 resolve(const ScriptTarget& target);
+    [[nodiscard]] std::optional<Vec2> adButton(std::string_view name) const;
     [[nodiscard]] bool aimed(std::size_t index) const;
     void beginAimedDrag(const ScriptCommand& drag);
     bool retryAimedDrag();

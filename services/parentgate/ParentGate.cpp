@@ -94,7 +94,10 @@ void ParentGate::build() {
     cc::Engine& e = engine();
     cc::GameObject& root = object();
     // The shade takes every press that misses the panel's buttons.
-    image(child(e, root, "GateShade"), "", kShadeSize).color = kShade;
+    cc::Image& shade = image(child(e, root, "GateShade"), "", kShadeSize);
+    shade.color = kShade;
+    shade.anchorX = cc::HorizontalAnchor::Stretch;
+    shade.anchorY = cc::VerticalAnchor::Stretch;
     cc::GameObject& panel = child(e, root, "GatePanel");
     image(panel, "panel", {kPanelWidth, kPanelHeight}).raycastTarget = false;
     text(child(e, panel, "GateTitle", {0, 315, 0}), "For grown-ups", 40, {700, 60});

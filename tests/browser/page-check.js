@@ -1,10 +1,13 @@
 // Plays the frame script's path in the page in headless Chromium, on a
 // desktop-sized viewport with the mouse and on a phone-sized touch viewport
 // with a finger: splash, loading, tap to continue, menu (compared with the
-// desktop's picture of it), back key, the exit dialog's "no", play. The
-// console must show no error. Then the page's own loading screen, on a slow
-// network and with a file that fails, and back after the goodbye; the first
-// load on a slow phone's link. Prints one line per check and the figures.
+// desktop's picture of it at the same shape, and with no bars at its edges),
+// the page held upright (the "turn me sideways" picture), back key, the exit
+// dialog's "no", play. The console must show no error. Then the whole game
+// in three views at once (a phone held sideways, a tablet, a laptop). Then
+// the page's own loading screen, on a slow network and with a file that
+// fails, and back after the goodbye; the first load on a slow phone's link.
+// Prints one line per check and the figures.
 // Usage: node page-check.js URL OUT_DIR (which holds the desktop's reference-*.png)
 const { chromium } = require('playwright-core');
 const { execFileSync, spawnSync } = require('child_process');
@@ -13,10 +16,10 @@ const net = require('net');
 const path = require('path');
 
 const [url, outDir] = process.argv.slice(2);
-// The 3:2 picture the game draws in a screen of that size (pixels of the
+// The game's 3:2 design area in a screen of that size (pixels of the
 // drawable, `scale` of them to a page pixel): below the band the game keeps
 // at the top for its banner, a standard strip of 50 points of the 480 the
-// shorter side holds, letterboxed in the rest.
+// shorter side holds, centred in the rest. The world is drawn beyond it.
 function pictureIn(width, height, scale = 1) {
   const band = Math.round((50 * Math.min(width, height) * scale) / 480) / scale;
   const free = height - band;
@@ -25,26 +28,35 @@ function pictureIn(width, height, scale = 1) {
   return { x: (width - w) / 2, y: band + (free - h) / 2, width: w, height: h };
 }
 
-// The desktop's headless picture of the same frame, cut to its 3:2 picture.
-const reference = (what) => {
-  const file = path.join(outDir, `reference-${what}.png`);
-  const out = file.replace(/\.png$/, '.picture.png');
-  const size = execFileSync('identify', ['-format', '%w %h', file]).toString().split(' ').map(Number);
-  const p = pictureIn(size[0], size[1]);
-  execFileSync('convert', [file, '-crop',
-    `${Math.round(p.width)}x${Math.round(p.height)}+${Math.round(p.x)}+${Math.round(p.y)}`,
-    '+repage', out]);
-  return out;
-};
+// The desktop's headless picture of the same frame on a screen of the same
+// size in device pixels (tools/check-web draws one for each view).
+const reference = (what, [width, height]) => path.join(outDir, `reference-${what}-${width}x${height}.png`);
+
+// The bars' colour, which no edge of the screen may show.
+const kBarColour = 'rgb(74,59,51)';
+const kBarShare = 0.02;  // of an edge's pixels, for the odd dark outline
+// The share of bar-coloured pixels on each edge of the picture (left, right, bottom, and the
+// top row's two ends beside the banner).
+function barShares(file) {
+  const [w, h] = execFileSync('identify', ['-format', '%w %h', file]).toString().split(' ').map(Number);
+  const edges = { left: `1x${h}+0+0`, right: `1x${h}+${w - 1}+0`, bottom: `${w}x1+0+${h - 1}`,
+                  topLeft: `${Math.round(w / 8)}x1+0+0`, topRight: `${Math.round(w / 8)}x1+${w - Math.round(w / 8)}+0` };
+  const shares = {};
+  for (const [edge, crop] of Object.entries(edges)) {
+    shares[edge] = Number(execFileSync('convert', [file, '-alpha', 'off', '-crop', crop, '+repage',
+      '-fuzz', '4%', '-fill', 'white', '-opaque', kBarColour, '-fill', 'black', '+opaque', 'white',
+      '-colorspace', 'gray', '-format', '%[fx:mean]', 'info:']).toString());
+  }
+  return shares;
+}
 // The picture's places the path taps, as fractions of the 3:2 picture.
 const spots = { tapToContinue: [0.744, 0.608], no: [0.4, 0.6], yes: [0.6, 0.6], play: [0.5, 0.73] };
 const kMenuTolerance = 0.06;  // RMSE of the two menus, 0..1
 const kDialogDifference = 0.05;  // the dialog must change the picture at least this much
-// The ads stand where the screen's corners are, not the picture's: a wider
-// page moves them against the desktop's 3:2 window.
+// The loading screen's ad is up, its close button counting down.
 const kLoadingTolerance = 0.15;
-// Upright, the banner stands above the picture, at the top of the screen.
-const kTurnedTolerance = 0.09;
+// Turned upright and back, the menu is drawn again as it was.
+const kTurnedTolerance = 0.06;
 
 let failures = 0;
 function check(ok, what) {
@@ -102,7 +114,14 @@ class Session {
     }
   }
 
-  // The 3:2 picture inside the canvas, in page pixels.
+  // The canvas's size in device pixels, as the game sees its screen.
+  async screen() {
+    const box = await this.page.locator('#canvas').boundingBox();
+    const scale = await this.page.evaluate(() => window.devicePixelRatio || 1);
+    return [Math.round(box.width * scale), Math.round(box.height * scale)];
+  }
+
+  // The design area inside the canvas, in page pixels.
   async picture() {
     const box = await this.page.locator('#canvas').boundingBox();
     const scale = await this.page.evaluate(() => window.devicePixelRatio || 1);
@@ -115,9 +134,11 @@ class Session {
     return [p.x + fx * p.width, p.y + fy * p.height];
   }
 
+  // The whole canvas, at the page's device pixels.
   async shot(label) {
     const file = path.join(outDir, `${this.name}-${label}.png`);
-    await this.page.screenshot({ path: file, clip: await this.picture() });
+    const box = await this.page.locator('#canvas').boundingBox();
+    await this.page.screenshot({ path: file, clip: box });
     return file;
   }
 }
@@ -188,20 +209,29 @@ async function play(browser, name, contextOptions, finger) {
   check(peak > 0.05 && peak < 1, `${name}: the page's sound plays (its output's peak ${peak.toFixed(3)})`);
   const menu = await s.shot('menu');
   await page.screenshot({ path: path.join(outDir, `${name}-viewport-menu.png`) });  // the README's
-  const toDesktop = difference(menu, reference('menu'));
+  const screen = await s.screen();
+  const toDesktop = difference(menu, reference('menu', screen));
   check(toDesktop <= kMenuTolerance,
-        `${name}: the menu matches the desktop's (difference ${toDesktop.toFixed(4)}, at most ${kMenuTolerance})`);
+        `${name}: the menu matches the desktop's at ${screen.join('x')} ` +
+        `(difference ${toDesktop.toFixed(4)}, at most ${kMenuTolerance})`);
+  const bars = barShares(menu);
+  check(Object.values(bars).every((share) => share <= kBarShare),
+        `${name}: no bars at the menu's edges (${Object.entries(bars).map(([e, v]) => `${e} ${v.toFixed(3)}`).join(', ')})`);
+  check(!(await page.locator('#turn').isVisible()), `${name}: sideways, no turn picture`);
 
-  // The canvas follows the view: a window made narrower, a phone turned upright.
+  // Upright, the turn picture covers the game, which waits; turned back, the game goes on.
   const size = page.viewportSize();
   await page.setViewportSize({ width: Math.round(size.height * 0.9), height: size.width });
-  const turned = await pictureUntil(s, 'menu-turned', 5, (file) => {
+  await page.waitForTimeout(300);
+  check(await page.locator('#turn').isVisible(), `${name}: held upright, the page asks to be turned`);
+  await page.screenshot({ path: path.join(outDir, `${name}-upright.png`) });  // the README's
+  await page.setViewportSize(size);
+  const back = await pictureUntil(s, 'menu-turned-back', 5, (file) => {
     const change = difference(file, menu);
     return { ok: change <= kTurnedTolerance, change };
   });
-  check(turned.ok, `${name}: the picture follows the view turned upright ` +
-        `(difference ${turned.change.toFixed(4)}, at most ${kTurnedTolerance})`);
-  await page.setViewportSize(size);
+  check(back.ok && !(await page.locator('#turn').isVisible()),
+        `${name}: turned back, the menu is as it was (difference ${back.change.toFixed(4)}, at most ${kTurnedTolerance})`);
   await page.waitForTimeout(500);
 
   if (finger) await page.goBack();  // the browser's back, as a phone's gesture does it
@@ -224,7 +254,7 @@ async function play(browser, name, contextOptions, finger) {
   await page.waitForTimeout(4000);  // the loading screen fills
   const loading = await pictureUntil(s, 'loading', 10, (file) => {
     const leftMenu = difference(file, menu);
-    const toDesktop = difference(file, reference('loading'));
+    const toDesktop = difference(file, reference('loading', screen));
     return { ok: leftMenu >= kDialogDifference && toDesktop <= kLoadingTolerance, leftMenu, toDesktop };
   });
   check(loading.ok,
@@ -233,6 +263,39 @@ async function play(browser, name, contextOptions, finger) {
   check(s.errors.length === 0, `${name}: the console shows no error` +
         (s.errors.length ? ':\n    ' + s.errors.join('\n    ') : ''));
   await context.close();
+}
+
+// The whole game's script (tests/playthrough/game.txt) in three views side by
+// side, pages of one browser: a phone held sideways, a tablet and a laptop.
+// Every target is a name, so it passes wherever each view lays out the game.
+const kGameViews = [
+  ['game-phone', { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
+  // At one device pixel a page pixel: the shape is what counts, and the three run on one machine.
+  ['game-tablet', { viewport: { width: 1180, height: 820 }, isMobile: true, hasTouch: true }],
+  ['game-laptop', { viewport: { width: 1280, height: 800 } }],
+];
+// Against a hang only: each page's script fails on its own when a step does not come. A page
+// drawn at under 15 frames a second runs its game time slower than the clock (a busy machine
+// took 17 minutes).
+const kGameSeconds = 40 * 60;
+
+async function wholeGame(browser) {
+  const started = Date.now();
+  await Promise.all(kGameViews.map(async ([name, options]) => {
+    const context = await browser.newContext(options);
+    const page = await context.newPage();
+    const s = new Session(page, name);
+    await page.goto(`${url}?mute&fresh&seed=1&script=check/game.txt`);
+    const end = /^the script ended$|^\/script\.txt:\d+: /;
+    const ended = await s.waitForLine(end, kGameSeconds);
+    const line = s.lines.find((l) => end.test(l)) || 'nothing in time';
+    await s.shot('last');
+    check(ended && line === 'the script ended', `${name}: the whole game plays to its end: ${line}`);
+    check(s.errors.length === 0, `${name}: the console shows no error` +
+          (s.errors.length ? ':\n    ' + s.errors.slice(0, 5).join('\n    ') : ''));
+    await context.close();
+  }));
+  console.log(`figure: the whole game in three views at once took ${((Date.now() - started) / 1000).toFixed(0)} s`);
 }
 
 // A page cannot close itself: leaving the game leaves a goodbye on it.
@@ -667,6 +730,7 @@ async function firstFrame(browser) {
     await installable(browser);
     await offline(browser);
     await firstFrame(browser);
+    await wholeGame(browser);
   } finally {
     await browser.close();
   }

@@ -53,11 +53,11 @@ public:
         press(world);
         release();
     }
-    // Taps a UI element of a screen canvas (100 canvas units to a world
-    // unit, the camera at the origin) at its centre.
+    // Taps an element at its centre where this screen's layout puts it.
     void tapOnCanvas(const std::string& name) {
-        const cc::Vec3 p = engine.find(name).position();
-        tap({p.x / 100, p.y / 100, 0});
+        engine.input().pointerDown(engine.render().screenPointOf(engine.find(name)));
+        engine.step(frameTicks);
+        release();
     }
     // Types `number` on the parent gate's pad, then presses its OK.
     void typeOnGate(int number) {

@@ -175,7 +175,7 @@ std::string playInto(const std::string& stage, const std::string& before = "") {
     return before +
            "tap @PlayBtn\n"
            "wait 5.5\n"
-           "tap 6.83,4.34\n"
+           "tap @AdClose\n"
            "until \"Interstitial ad1 full screen content closed.\" 1\n"
            "wait 0.5\n"
            "tap @TapToContinue\n"

@@ -209,12 +209,15 @@ def checklist():
         ticks.append({"at": [x + 28, y - 26]})
     return {"name": "Bar1", "position": [630, 70],
             "components": [{"type": "Image", "sprite": "checklist_board", "size": [230, 500],
-                            "raycastTarget": False}],
+                            "raycastTarget": False, "anchorX": "right"}],
             "children": [use("cardPicture", pictures), use("tick", ticks)]}
 
 
-def image(name, sprite, at, size, extra=(), children=(), active=True, color=None):
+def image(name, sprite, at, size, extra=(), children=(), active=True, color=None, anchor=None):
+    """anchor: (x, y) edges of the screen the element keeps its distance to, or None."""
     i = {"type": "Image", "size": size}
+    if anchor:
+        i["anchorX"], i["anchorY"] = anchor
     if sprite:
         i["sprite"] = sprite
     if color:
@@ -247,13 +250,15 @@ def rate_pop_up():
 
 
 def end_dialog():
+    # The buttons keep to the screen's sides, the ribbon to its top.
     def button(name, sprite, at, target, component, operation, argument=None, size=shared.CHILD_BUTTON):
         call = {"target": target, "component": component, "operation": operation}
         if argument is not None:
             call["argument"] = argument
-        return image(name, sprite, at, [size, size],
+        side = "left" if at[0] < 0 else "right"
+        return image(name, sprite, at, [size, size], anchor=(side, "center"),
                      extra=[{"type": "Button", "enabled": False, "onClick": [call]}])
-    ribbon = image("EndRibbon", "ribbon", [0, 390], [620, 140], children=[
+    ribbon = image("EndRibbon", "ribbon", [0, 390], [620, 140], anchor=("center", "top"), children=[
         image(f"EndStar{n}", "star", [-180 + 90 * n, 8], [70, 70]) for n in range(5)])
     return {"name": "Dialog Btns", "scale": 0,
             "components": [animator("decor/end_dialog")],

@@ -155,7 +155,7 @@ def card(name, rows, active):
         ticks.append({"n": n, "at": [x + 26, y - 24]})
     return {"name": name, "active": active, "position": [630, 70],
             "components": [{"type": "Image", "sprite": "checklist_board", "size": [230, 500],
-                            "raycastTarget": False}],
+                            "raycastTarget": False, "anchorX": "right"}],
             "children": [use("cardPicture", pictures), use("tick", ticks)]}
 
 

@@ -156,7 +156,8 @@ def next_button(controller_object, controller_type, next_index):
     A child presses it: 2.3 world units across (15 mm on a 6.1-inch phone held sideways)."""
     return {"name": "NextSceenBtn", "position": [630, -330], "scale": 0,
             "components": [
-                {"type": "Image", "sprite": "button_play", "size": [CHILD_BUTTON, CHILD_BUTTON]},
+                {"type": "Image", "sprite": "button_play", "size": [CHILD_BUTTON, CHILD_BUTTON],
+                 "anchorX": "right", "anchorY": "bottom"},
                 {"type": "Button", "enabled": False, "onClick": [
                     {"target": controller_object, "component": controller_type, "operation": "NextLevel"},
                     {"target": "Hand-over", "component": "NextSceneCalling",

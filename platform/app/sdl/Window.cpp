@@ -56,7 +56,7 @@ void Window::RendererDeleter::operator()(SDL_Renderer* renderer) const {
 }
 
 Window::Window(const WindowSettings& settings) {
-    // Sprites are scaled to the letterboxed viewport: smooth, not blocky.
+    // Sprites are scaled to the screen's size: smooth, not blocky.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

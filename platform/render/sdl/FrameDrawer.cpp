@@ -26,7 +26,7 @@ namespace cc {
 
 namespace {
 
-constexpr Color kLetterbox{0.29f, 0.23f, 0.20f, 1};
+constexpr Color kBareScreen{0.29f, 0.23f, 0.20f, 1};
 constexpr Color kButtonFace{0.99f, 0.82f, 0.50f, 1};
 constexpr Color kButtonEdge{0.62f, 0.40f, 0.20f, 1};
 constexpr Color kButtonLabel{0.36f, 0.22f, 0.12f, 1};
@@ -106,24 +106,19 @@ void FrameDrawer::draw() {
 
     const Camera* camera = m_core.service<RenderModel>().findMainCamera();
     m_camera = camera;
-    const Rect v = camera ? camera->viewport(m_screen) : Rect{};
-    // The letterbox bars only: a clear under a picture that fills the window is a wasted pass.
-    if (!camera || !covers(v, {0, 0, m_screen.x, m_screen.y})) {
-        SDL_SetRenderDrawColor(&m_renderer, toByte(kLetterbox.r), toByte(kLetterbox.g),
-                               toByte(kLetterbox.b), 255);
+    const Rect screen{0, 0, m_screen.x, m_screen.y};
+    // The camera draws the whole screen; without one the bare screen shows.
+    if (!camera) {
+        SDL_SetRenderDrawColor(&m_renderer, toByte(kBareScreen.r), toByte(kBareScreen.g),
+                               toByte(kBareScreen.b), 255);
         SDL_RenderClear(&m_renderer);
     }
     float pixelsPerUnit = 0;
     if (camera) {
         Color background = camera->background;
         background.a = 1;
-        // Sprites and UI stay inside the picture, off the letterbox bars.
-        const SDL_Rect clip{static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y)),
-                            static_cast<int>(std::lround(v.width)),
-                            static_cast<int>(std::lround(v.height))};
-        SDL_RenderSetClipRect(&m_renderer, &clip);
         pixelsPerUnit = camera->pixelsPerUnit(m_screen);
-        drawWorld(pixelsPerUnit, v, background);
+        drawWorld(pixelsPerUnit, screen, background);
     }
     drawUi();
     SDL_RenderSetClipRect(&m_renderer, nullptr);
@@ -315,8 +310,7 @@ void FrameDrawer::drawGraphic(UiGraphic& graphic) {
         if (t.texture) copy(*t.texture, rect, angle, flipX, flipY, color);
     } else if (auto* text = dynamic_cast<Text*>(&graphic)) {
         float scale = 1;
-        if (const Canvas* canvas = canvasOf(o))
-            scale = placeCanvas(*canvas, uiViewport(m_core)).scale;
+        if (const Canvas* canvas = canvasOf(o)) scale = placeCanvas(*canvas, m_core).scale;
         m_text->draw(text->text, static_cast<int>(std::lround(text->fontSize * scale)), rect,
                      text->alignment, color);
     }

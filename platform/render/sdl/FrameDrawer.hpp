@@ -20,8 +20,8 @@ class SpriteRenderer;
 class TextRenderer;
 class UiGraphic;
 
-// Draws the engine's render model with an SDL renderer: letterbox bars, the
-// world's sprites, the UI canvas, the overlay, particles, then the top layer.
+// Draws the engine's render model with an SDL renderer: the world's sprites
+// over the whole screen, the UI canvas, the overlay, particles, then the top layer.
 // The same code draws into a window and into a headless screenshot.
 class FrameDrawer {
 public:

@@ -7,7 +7,9 @@ void Image::reflect(Reflect<Image>& r) {
         .field("color", &Image::color)
         .field("size", &Image::size)
         .field("fillAmount", &Image::fillAmount)
-        .field("raycastTarget", &Image::raycastTarget);
+        .field("raycastTarget", &Image::raycastTarget)
+        .field("anchorX", &Image::anchorX)
+        .field("anchorY", &Image::anchorY);
 }
 
 Rect filledPart(Rect rect, float fillAmount) {

@@ -8,7 +8,9 @@ void Text::reflect(Reflect<Text>& r) {
         .field("color", &Text::color)
         .field("alignment", &Text::alignment)
         .field("size", &Text::size)
-        .field("raycastTarget", &Text::raycastTarget);
+        .field("raycastTarget", &Text::raycastTarget)
+        .field("anchorX", &Text::anchorX)
+        .field("anchorY", &Text::anchorY);
 }
 
 }  // namespace cc

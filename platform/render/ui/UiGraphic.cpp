@@ -12,6 +12,24 @@ bool UiGraphic::visible() const {
     return canvas && canvas->isActiveAndEnabled();
 }
 
+std::pair<HorizontalAnchor, VerticalAnchor> UiGraphic::effectiveAnchor() const {
+    HorizontalAnchor x = anchorX;
+    VerticalAnchor y = anchorY;
+    for (const GameObject* o = object().parent();
+         o && (x == HorizontalAnchor::Center || y == VerticalAnchor::Center); o = o->parent()) {
+        for (const auto& c : o->components())
+            if (const auto* g = dynamic_cast<const UiGraphic*>(c.get())) {
+                if (x == HorizontalAnchor::Center && g->anchorX != HorizontalAnchor::Stretch)
+                    x = g->anchorX;
+                if (y == VerticalAnchor::Center && g->anchorY != VerticalAnchor::Stretch)
+                    y = g->anchorY;
+                break;
+            }
+        if (o->get<Canvas>()) break;
+    }
+    return {x, y};
+}
+
 Color UiGraphic::drawColor() const {
     const auto* button = object().get<Button>();
     if (!button) return color;

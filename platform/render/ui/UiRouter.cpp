@@ -62,13 +62,11 @@ const std::vector<UiGraphic*>& UiRouter::graphicsInDrawOrder() const {
 UiGraphic* UiRouter::hitTest(Vec2 screen) const {
     const std::vector<UiGraphic*>& graphics = graphicsInDrawOrder();
     if (graphics.empty()) return nullptr;
-    const Rect viewport = uiViewport(m_core);
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         UiGraphic* g = *it;
         if (!g->raycastTarget) continue;
         const Canvas* canvas = canvasOf(g->object());
-        if (canvasToScreen(canvasRect(*g), placeCanvas(*canvas, viewport)).contains(screen))
-            return g;
+        if (screenRect(*g, placeCanvas(*canvas, m_core)).contains(screen)) return g;
     }
     return nullptr;
 }

@@ -26,6 +26,26 @@ BrowserHost::BrowserHost(Window& window, Engine& engine)
     ads::attachAdLayer(m_drawer, engine.core());
 }
 
+namespace {
+
+// The canvas's backing store: the page's size in device pixels. The one
+// place the page's resolution is chosen (a cap goes on the scale here).
+void fitCanvasToPage() {
+    EM_ASM({
+        var canvas = Module.canvas;
+        if (!canvas) return;
+        var scale = window.devicePixelRatio || 1;
+        var width = Math.round(canvas.clientWidth * scale);
+        var height = Math.round(canvas.clientHeight * scale);
+        if (width > 0 && height > 0 && (canvas.width != width || canvas.height != height)) {
+            canvas.width = width;
+            canvas.height = height;
+        }
+    });
+}
+
+}  // namespace
+
 HostFrame BrowserHost::beginFrame() {
     m_events.beginFrame();
     m_events.setSizes(m_window.windowSize(), m_window.drawableSize());
@@ -34,7 +54,13 @@ HostFrame BrowserHost::beginFrame() {
         // A page has no window of its own to close, to make fullscreen or to debug.
         m_events.handle(event);
     }
-    const bool hidden = EM_ASM_INT({ return document.hidden ? 1 : 0; }) != 0;
+    // Upright, the page shows its "turn me sideways" picture over the game,
+    // which waits, silent, as it does in a hidden tab.
+    const bool hidden = EM_ASM_INT({
+                            var upright = window.matchMedia &&
+                                          window.matchMedia('(orientation: portrait)').matches;
+                            return document.hidden || upright ? 1 : 0;
+                        }) != 0;
     m_engine.audio().setPaused(hidden);
     if (hidden) {
         m_events.releaseAll();
@@ -42,6 +68,7 @@ HostFrame BrowserHost::beginFrame() {
         return HostFrame::Paused;
     }
     m_frameStart = emscripten_get_now() / 1000.0;
+    fitCanvasToPage();
     m_engine.app().setScreenSize(m_window.drawableSize());
     return HostFrame::Run;
 }

@@ -11,10 +11,11 @@ class Engine;
 class Window;
 
 // Frames in a page: the browser calls the loop once a display refresh, so
-// there is no pacing here. The canvas follows the page's size (its CSS fills
-// the view, the drawer letterboxes the 3:2 picture); mouse and one finger are
-// the pointer, Escape and the browser's back (turned into Escape by the page)
-// the back key. The raster cache stays in memory. A hidden page stands still.
+// there is no pacing here. The canvas fills the page at its device pixels
+// (its CSS fills the view, the game lays itself out for any shape); mouse and
+// one finger are the pointer, Escape and the browser's back (turned into
+// Escape by the page) the back key. The raster cache stays in memory. A
+// hidden page, or one held upright, stands still.
 class BrowserHost final : public FrameHost {
 public:
     BrowserHost(Window& window, Engine& engine);

@@ -39,6 +39,11 @@ const ErrorCase kErrorCases[] = {
      R"({"name": "X", "objects": [{"name": "Cutting Sceen", "children": [
          {"name": "Stage", "components": [{"type": "Probe", "Barr": "A"}]}]}]})",
      "objects/Cutting Sceen/Stage/Probe: unknown field \"Barr\""},
+    {"BrokenAnchor",
+     R"({"name": "X", "objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+         {"name": "NextBtn", "components": [{"type": "Image", "anchorX": "rihgt"}]}]}]})",
+     "objects/Canvas/NextBtn/Image: field \"anchorX\": expected one of center, left, right, "
+     "stretch, got \"rihgt\""},
     {"UnknownObjectKey", R"({"name": "X", "objects": [{"name": "A", "postion": [1, 2]}]})",
      "objects/A: unknown field \"postion\""},
     {"MissingObjectName", R"({"name": "X", "objects": [{"tag": "t"}]})",

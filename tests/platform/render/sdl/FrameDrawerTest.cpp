@@ -288,34 +288,36 @@ TEST(SpriteDrawing, BudgetEvictsLeastRecentlyUsed) {
     EXPECT_EQ(f.engine.log().errorCount(), 0u);
 }
 
-struct LetterboxCase {
+struct WholeScreenCase {
     Vec2 screen;
-    Vec2 bar;      // a point on a bar
-    Vec2 picture;  // a point in the picture
+    Vec2 edge;  // a point beyond the camera's design area, at the screen's edge
 };
 
-class LetterboxTest : public ::testing::TestWithParam<LetterboxCase> {};
+class WholeScreenTest : public ::testing::TestWithParam<WholeScreenCase> {};
 
-TEST_P(LetterboxTest, BarsOutsideTheCameraViewport) {
-    const LetterboxCase& c = GetParam();
+// No bars: the world beside or above the design area is drawn too, and where
+// no sprite lies the camera's background shows.
+TEST_P(WholeScreenTest, TheWorldFillsTheScreenBeyondTheDesignArea) {
+    const WholeScreenCase& c = GetParam();
     DrawFixture f(c.screen);
-    // A sprite far larger than the view must not paint over the bars.
+    const Rgba background = toRgba(f.camera->background);
+    const auto edge = [&](const SDL_Surface& s) {
+        return pixelAt(s, static_cast<int>(c.edge.x), static_cast<int>(c.edge.y));
+    };
+    EXPECT_TRUE(near(edge(f.draw()), background, 3));
+
     auto& big = f.sprite("Wall", "tile", {0, 0, 0});
     big.object().setLocalScale({40, 40, 1});
     big.color = {0, 0.6f, 0, 1};
-    const SDL_Surface& s = f.draw();
-    const Rgba bar = pixelAt(s, static_cast<int>(c.bar.x), static_cast<int>(c.bar.y));
-    const Rgba pic = pixelAt(s, static_cast<int>(c.picture.x), static_cast<int>(c.picture.y));
-    EXPECT_TRUE(near(pic, {0, 153, 0, 255}, 3));
-    EXPECT_FALSE(near(bar, pic, 40));
-    EXPECT_TRUE(near(bar, {74, 59, 51, 255}, 3)) << bar.r << "," << bar.g << "," << bar.b;
+    const Rgba wall = edge(f.draw());
+    EXPECT_TRUE(near(wall, {0, 153, 0, 255}, 3)) << wall.r << "," << wall.g << "," << wall.b;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LetterboxTest,
-                         ::testing::Values(LetterboxCase{{1000, 400}, {100, 200}, {500, 200}},
-                                           LetterboxCase{{1000, 400}, {950, 10}, {300, 390}},
-                                           LetterboxCase{{600, 800}, {300, 50}, {300, 400}},
-                                           LetterboxCase{{600, 800}, {5, 795}, {5, 500}}));
+INSTANTIATE_TEST_SUITE_P(Screens, WholeScreenTest,
+                         ::testing::Values(WholeScreenCase{{1000, 400}, {2, 200}},
+                                           WholeScreenCase{{1000, 400}, {997, 2}},
+                                           WholeScreenCase{{600, 800}, {300, 2}},
+                                           WholeScreenCase{{600, 800}, {2, 797}}));
 
 struct FillCase {
     float fill;
