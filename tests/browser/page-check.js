@@ -44,7 +44,8 @@ function barShares(file) {
   const shares = {};
   for (const [edge, crop] of Object.entries(edges)) {
     shares[edge] = Number(execFileSync('convert', [file, '-alpha', 'off', '-crop', crop, '+repage',
-      '-fuzz', '4%', '-fill', 'white', '-opaque', kBarColour, '-fill', 'black', '+opaque', 'white',
+      // Everything else black first: white art (a cloud at the edge) is no bar.
+      '-fuzz', '4%', '-fill', 'black', '+opaque', kBarColour, '-fill', 'white', '-opaque', kBarColour,
       '-colorspace', 'gray', '-format', '%[fx:mean]', 'info:']).toString());
   }
   return shares;
