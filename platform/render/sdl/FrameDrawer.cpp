@@ -171,7 +171,7 @@ void FrameDrawer::outlineRect(Rect rect, Color color) {
 }
 
 void FrameDrawer::copy(SDL_Texture& texture, Rect dst, float angle, bool flipX, bool flipY,
-                       Color tint, const Rect* srcFraction) {
+                       Color tint, bool opaque, const Rect* srcFraction) {
     if (tint.a <= 0) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(&texture, nullptr, nullptr, &tw, &th);
@@ -197,6 +197,11 @@ void FrameDrawer::copy(SDL_Texture& texture, Rect dst, float angle, bool flipX, 
     }
     SDL_SetTextureColorMod(&texture, toByte(tint.r), toByte(tint.g), toByte(tint.b));
     SDL_SetTextureAlphaMod(&texture, toByte(tint.a));
+    // Blending reads every pixel under the picture back: an opaque one drawn
+    // whole, upright, simply replaces them. A turned one leaves corners,
+    // which only blending keeps clear.
+    const bool replaces = opaque && toByte(tint.a) == 255 && angle == 0;
+    SDL_SetTextureBlendMode(&texture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FRect d = toSdl(dst);
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (angle == 0 && flip == 0) {
@@ -267,7 +272,7 @@ FrameDrawer::PlacedSprite FrameDrawer::place(const SpriteRenderer& renderer, flo
 void FrameDrawer::drawSprite(const PlacedSprite& sprite) {
     if (!sprite.texture.texture) return;
     copy(*sprite.texture.texture, sprite.rect, sprite.angle, sprite.flipX, sprite.flipY,
-         sprite.tint);
+         sprite.tint, sprite.texture.opaque);
 }
 
 void FrameDrawer::drawUi() {
@@ -304,14 +309,14 @@ void FrameDrawer::drawGraphic(UiGraphic& graphic) {
                               natural.y > 0 ? natural.x / natural.y : 1);
         if (!t.texture) return;
         if (fill >= 1) {
-            copy(*t.texture, rect, angle, flipX, flipY, color);
+            copy(*t.texture, rect, angle, flipX, flipY, color, t.opaque);
         } else {
             const Rect src{0, 0, fill, 1};
-            copy(*t.texture, part, angle, flipX, flipY, color, &src);
+            copy(*t.texture, part, angle, flipX, flipY, color, t.opaque, &src);
         }
     } else if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
         const TextureRef t = m_textures.picture(directory, raw->texture, rect.width, rect.height);
-        if (t.texture) copy(*t.texture, rect, angle, flipX, flipY, color);
+        if (t.texture) copy(*t.texture, rect, angle, flipX, flipY, color, t.opaque);
     } else if (auto* text = dynamic_cast<Text*>(&graphic)) {
         float scale = 1;
         if (const Canvas* canvas = canvasOf(o))
@@ -331,7 +336,8 @@ void FrameDrawer::drawOverlay() {
                 const TextureRef t =
                     m_textures.picture(directory, c.texture.name, c.rect.width, c.rect.height);
                 if (t.texture)
-                    copy(*t.texture, c.rect, 0, false, false, times(c.texture.color, c.tint));
+                    copy(*t.texture, c.rect, 0, false, false, times(c.texture.color, c.tint),
+                         t.opaque);
             }
             continue;
         }
@@ -385,7 +391,7 @@ void FrameDrawer::drawParticles(float pixelsPerUnit) {
             Color tint = p.color;
             tint.a = p.alpha();
             copy(*texture, {c.x - side / 2, c.y - side / 2, side, side}, -p.rotation, false, false,
-                 tint);
+                 tint, false);
         }
 }
 

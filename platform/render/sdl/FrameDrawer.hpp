@@ -73,8 +73,9 @@ private:
     void drawParticles(float pixelsPerUnit);
     void fillRect(Rect rect, Color color);
     void outlineRect(Rect rect, Color color);
+    // `opaque`: the texture has no pixel to see through (TextureRef::opaque).
     void copy(SDL_Texture& texture, Rect dst, float angle, bool flipX, bool flipY, Color tint,
-              const Rect* srcFraction = nullptr);
+              bool opaque, const Rect* srcFraction = nullptr);
     [[nodiscard]] SDL_Texture* star();
 
     Core& m_core;

@@ -188,9 +188,8 @@ TextureRef TextureCache::sprite(const std::string& directory, const std::string&
 TextureRef TextureCache::picture(const std::string& directory, const std::string& name, float width,
                                  float height) {
     if (name.empty()) return {nullptr, false};
-    if (SDL_Texture* t = stored(name)) return {t, false};
-    if (auto it = m_pictures.find(name); it != m_pictures.end())
-        return {it->second.texture.get(), false};
+    if (const Picture* p = stored(name)) return refTo(*p);
+    if (auto it = m_pictures.find(name); it != m_pictures.end()) return refTo(it->second);
     if (!hasExtension(name)) {
         return sprite(directory, name, width, height,
                       height > 0 ? std::fabs(width / height) : 1.0f);
@@ -199,17 +198,16 @@ TextureRef TextureCache::picture(const std::string& directory, const std::string
     SurfacePtr surface(IMG_Load(name.c_str()));
     if (!surface) return fail(name, std::string("cannot load (") + IMG_GetError() + ")");
     addPicture(name, std::move(surface));
-    if (auto it = m_pictures.find(name); it != m_pictures.end())
-        return {it->second.texture.get(), false};
+    if (auto it = m_pictures.find(name); it != m_pictures.end()) return refTo(it->second);
     return {m_placeholder.get(), true};
 }
 
-SDL_Texture* TextureCache::stored(const std::string& name) {
+const TextureCache::Picture* TextureCache::stored(const std::string& name) {
     const cc::Picture* source = m_store ? m_store->find(name) : nullptr;
     if (!source || source->width <= 0 || source->height <= 0) return nullptr;
     if (auto it = m_pictures.find(name);
         it != m_pictures.end() && it->second.version == source->version)
-        return it->second.texture.get();
+        return &it->second;
     // The surface only borrows the store's pixels; the texture copies them.
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(source->rgba.data()), source->width, source->height, 32,
@@ -218,7 +216,7 @@ SDL_Texture* TextureCache::stored(const std::string& name) {
     auto it = m_pictures.find(name);
     if (it == m_pictures.end()) return nullptr;
     it->second.version = source->version;
-    return it->second.texture.get();
+    return &it->second;
 }
 
 void TextureCache::addPicture(const std::string& name, SurfacePtr surface) {
@@ -235,6 +233,7 @@ void TextureCache::addPicture(const std::string& name, SurfacePtr surface) {
     m_pictureBytes -= p.bytes;
     p.texture = std::move(texture);
     p.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+    p.opaque = fullyOpaque(*surface);
     m_pictureBytes += p.bytes;
     m_failed.erase(name);
 }

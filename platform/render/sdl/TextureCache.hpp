@@ -29,7 +29,7 @@ struct TextureStats {
 struct TextureRef {
     SDL_Texture* texture = nullptr;
     bool placeholder = false;
-    bool opaque = false;  // every pixel of a sprite's raster fully covers what lies below
+    bool opaque = false;  // every pixel fully covers what lies below: drawn without blending
 };
 
 // Sprites rasterised from SVG at the size they are drawn, and named pictures,
@@ -84,9 +84,13 @@ private:
     struct Picture {
         TexturePtr texture;
         std::size_t bytes = 0;
+        bool opaque = false;
         std::uint64_t version = 0;  // of the store's picture it was made from
     };
-    [[nodiscard]] SDL_Texture* stored(const std::string& name);
+    [[nodiscard]] const Picture* stored(const std::string& name);
+    [[nodiscard]] static TextureRef refTo(const Picture& p) {
+        return {p.texture.get(), false, p.opaque};
+    }
 
     [[nodiscard]] TextureRef fail(const std::string& name, const std::string& why);
     [[nodiscard]] Raster* rasterise(const std::string& path, const std::string& name, int w, int h);

@@ -122,6 +122,56 @@ TEST(SpriteDrawing, TheBackgroundShowsThroughAnyPictureThatIsNotOpaque) {
     }
 }
 
+// Only a picture without a see-through pixel, drawn upright at full alpha,
+// skips blending; the frame looks the same either way.
+struct BlendCase {
+    const char* what;
+    const char* sprite;
+    Color tint;
+    float angle;
+    Vec3 sample;  // from the sprite's centre, in world units
+    Rgba seen;    // over the red below
+    bool blended;
+};
+
+class BlendTest : public ::testing::TestWithParam<BlendCase> {};
+
+TEST_P(BlendTest, OpaquePicturesReplaceWhatIsBelow) {
+    const BlendCase& c = GetParam();
+    DrawFixture f;
+    auto& below = f.sprite("Below", "tile", {0, 0, 0});
+    below.color = {1, 0, 0, 1};
+    below.object().setLocalScale({4, 4, 1});
+    auto& r = f.sprite("Above", c.sprite, {0, 0, -1});
+    r.color = c.tint;
+    r.object().setLocalScale({2, 2, 1});
+    r.object().setRotation(c.angle);
+    f.draw();
+    EXPECT_TRUE(near(f.at(c.sample), c.seen, 4))
+        << f.at(c.sample).r << "," << f.at(c.sample).g << "," << f.at(c.sample).b;
+    // The raster it drew with: 2 units at 40 pixels a unit.
+    const TextureRef t =
+        f.canvas.drawer()->textures().sprite(kGoldenDir + "/sprites", c.sprite, 80, 80, 1);
+    ASSERT_NE(t.texture, nullptr);
+    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+    SDL_GetTextureBlendMode(t.texture, &mode);
+    EXPECT_EQ(mode, c.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sprites, BlendTest,
+    ::testing::Values(
+        BlendCase{"opaque", "tile", {1, 1, 1, 1}, 0, {0, 0, 0}, {255, 255, 255}, false},
+        BlendCase{"opaque, coloured", "tile", {1, 0.5f, 0, 1}, 0, {0, 0, 0}, {255, 128, 0}, false},
+        BlendCase{
+            "opaque, half alpha", "tile", {1, 1, 1, 0.5f}, 0, {0, 0, 0}, {255, 128, 128}, true},
+        // The turned square's corners leave the red at the corners of its box.
+        BlendCase{"opaque, turned", "tile", {1, 1, 1, 1}, 45, {0.9f, 0.9f, 0}, {255, 0, 0}, true},
+        BlendCase{"half-transparent", "glass", {1, 1, 1, 1}, 0, {0, 0, 0}, {128, 0, 128}, true},
+        // One column of the raster is only partly covered.
+        BlendCase{
+            "an antialiased edge", "soft-edge", {1, 1, 1, 1}, 0, {0, 0, 0}, {0, 0, 255}, true}));
+
 TEST(SpriteDrawing, AnInvisibleSpriteOrImageIsNeitherDrawnNorRasterised) {
     DrawFixture f;
     f.sprite("Clear", "tile", {0, 0, 0}).color.a = 0;
