@@ -10,6 +10,7 @@
 #include "platform/app/App.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/DataDirectory.hpp"
+#include "platform/core/SceneManager.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/ParticleEffect.hpp"
 #include "platform/render/RenderModel.hpp"
@@ -134,6 +135,33 @@ void FrameDrawer::draw() {
         m_core.guard("draw the top layer", [&] { m_topLayers[i].second(m_renderer); });
     }
     if (camera) rasteriseWanted(pixelsPerUnit);
+    releaseLeftScene();
+    m_textures.dropUnusedSizes();
+}
+
+void FrameDrawer::releaseLeftScene() {
+    const int loads = m_core.scenes().loads();
+    if (loads == m_scenesLoaded) return;
+    m_scenesLoaded = loads;
+    m_named.clear();
+    // Hidden objects' pictures go too: a dialog that opens later rasterises
+    // again (a large raster comes back from the disk cache in a couple of
+    // milliseconds) rather than hold megabytes the whole scene long.
+    m_core.graph().forEachObject([&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (const auto& c : o.components()) {
+            if (const auto* r = dynamic_cast<const SpriteRenderer*>(c.get()))
+                m_named.insert(r->sprite.name);
+            else if (const auto* image = dynamic_cast<const Image*>(c.get()))
+                m_named.insert(image->sprite.name);
+            else if (const auto* raw = dynamic_cast<const RawImage*>(c.get()))
+                m_named.insert(raw->texture);
+        }
+    });
+    // What the loading screen prepares for the scene after it.
+    for (const RenderModel::WantedSprite& w : m_core.service<RenderModel>().wantedSprites())
+        m_named.insert(w.name);
+    m_textures.keepOnly(m_named);
 }
 
 void FrameDrawer::rasteriseWanted(float pixelsPerUnit) {

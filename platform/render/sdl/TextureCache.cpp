@@ -188,7 +188,7 @@ TextureRef TextureCache::sprite(const std::string& directory, const std::string&
 TextureRef TextureCache::picture(const std::string& directory, const std::string& name, float width,
                                  float height) {
     if (name.empty()) return {nullptr, false};
-    if (const Picture* p = stored(name)) return refTo(*p);
+    if (Picture* p = stored(name)) return refTo(*p);
     if (auto it = m_pictures.find(name); it != m_pictures.end()) return refTo(it->second);
     if (!hasExtension(name)) {
         return sprite(directory, name, width, height,
@@ -202,7 +202,7 @@ TextureRef TextureCache::picture(const std::string& directory, const std::string
     return {m_placeholder.get(), true};
 }
 
-const TextureCache::Picture* TextureCache::stored(const std::string& name) {
+TextureCache::Picture* TextureCache::stored(const std::string& name) {
     const cc::Picture* source = m_store ? m_store->find(name) : nullptr;
     if (!source || source->width <= 0 || source->height <= 0) return nullptr;
     if (auto it = m_pictures.find(name);
@@ -234,8 +234,56 @@ void TextureCache::addPicture(const std::string& name, SurfacePtr surface) {
     p.texture = std::move(texture);
     p.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
     p.opaque = fullyOpaque(*surface);
+    p.lastUsed = m_frame;
     m_pictureBytes += p.bytes;
     m_failed.erase(name);
+}
+
+void TextureCache::keepOnly(const std::unordered_set<std::string>& names) {
+    const auto drawnNow = [this](const Raster& r) { return r.lastUsed == m_frame; };
+    for (auto it = m_rasters.begin(); it != m_rasters.end();) {
+        std::vector<Raster>& list = it->second;
+        // A kept name drawn now keeps only the sizes it is drawn at: the
+        // others were another scene's.
+        if (!names.count(it->first) || std::any_of(list.begin(), list.end(), drawnNow)) {
+            const auto gone = std::remove_if(list.begin(), list.end(),
+                                             [&](const Raster& r) { return !drawnNow(r); });
+            for (auto r = gone; r != list.end(); ++r) {
+                m_bytes -= r->bytes;
+                --m_count;
+            }
+            list.erase(gone, list.end());
+        }
+        it = list.empty() ? m_rasters.erase(it) : std::next(it);
+    }
+    for (auto it = m_pictures.begin(); it != m_pictures.end();) {
+        // Only what can be had again goes: a file's picture or the store's.
+        const bool remade = hasExtension(it->first) || (m_store && m_store->find(it->first));
+        if (!remade || names.count(it->first) || it->second.lastUsed == m_frame) {
+            ++it;
+            continue;
+        }
+        m_pictureBytes -= it->second.bytes;
+        it = m_pictures.erase(it);
+    }
+}
+
+void TextureCache::dropUnusedSizes() {
+    if (m_frame % kSweepFrames != 0) return;
+    for (auto& [name, list] : m_rasters) {
+        if (list.size() < 2 || std::none_of(list.begin(), list.end(), [this](const Raster& r) {
+                return r.lastUsed == m_frame;
+            }))
+            continue;
+        const auto gone = std::remove_if(list.begin(), list.end(), [this](const Raster& r) {
+            return r.lastUsed + kUnusedSizeFrames < m_frame;
+        });
+        for (auto r = gone; r != list.end(); ++r) {
+            m_bytes -= r->bytes;
+            --m_count;
+        }
+        list.erase(gone, list.end());
+    }
 }
 
 void TextureCache::setBudget(std::size_t bytes) {

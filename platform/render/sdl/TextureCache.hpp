@@ -45,6 +45,9 @@ public:
     static constexpr double kReuseFactor = 1.5;
     static constexpr int kSettleFrames = 12;
     static constexpr int kMaxSide = 4096;
+    // A size of a sprite drawn at another size this long is one it has left.
+    static constexpr std::uint64_t kUnusedSizeFrames = 300;
+    static constexpr std::uint64_t kSweepFrames = 60;
 
     TextureCache(SDL_Renderer& renderer, Log& log);
 
@@ -66,6 +69,16 @@ public:
     // Keeps large rasters on disk between runs (off unless set).
     void setDiskCache(RasterDiskCache cache) { m_disk = std::move(cache); }
 
+    // Frees every raster and picture whose name is not kept and that was not
+    // drawn this frame, and the sizes of a kept name not drawn this frame
+    // when it is drawn at another: what a scene left behind once the next
+    // one shows.
+    void keepOnly(const std::unordered_set<std::string>& names);
+    // Once a frame, after drawing: frees the sizes of a sprite left for
+    // kUnusedSizeFrames while it is drawn at another (an intro's scale, a
+    // prepared raster not quite the size drawn), every kSweepFrames frames.
+    void dropUnusedSizes();
+
     [[nodiscard]] SDL_Texture& placeholder() { return *m_placeholder; }
     void setBudget(std::size_t bytes);
     [[nodiscard]] TextureStats stats() const;
@@ -86,9 +99,11 @@ private:
         std::size_t bytes = 0;
         bool opaque = false;
         std::uint64_t version = 0;  // of the store's picture it was made from
+        std::uint64_t lastUsed = 0;
     };
-    [[nodiscard]] const Picture* stored(const std::string& name);
-    [[nodiscard]] static TextureRef refTo(const Picture& p) {
+    [[nodiscard]] Picture* stored(const std::string& name);
+    [[nodiscard]] TextureRef refTo(Picture& p) const {
+        p.lastUsed = m_frame;
         return {p.texture.get(), false, p.opaque};
     }
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/core/SceneManager.hpp"
 #include "platform/render/ui/Canvas.hpp"
 #include "platform/render/ui/Image.hpp"
 #include "tests/platform/render/sdl/DrawTestKit.hpp"
@@ -261,6 +262,55 @@ TEST(SpriteDrawing, BudgetEvictsLeastRecentlyUsed) {
     }
     EXPECT_LT(cache.stats().count, 5u);
     EXPECT_EQ(f.engine.log().errorCount(), 0u);
+}
+
+// A scene left behind leaves no pictures: after the next scene's first
+// frame the cache holds the rasters its active objects name (the persistent
+// ones too) and what is wanted for the scene after it, and nothing else.
+TEST(SpriteDrawing, ASceneLeftFreesItsPicturesOnceTheNextOneShows) {
+    DrawFixture f;
+    f.camera->object().markPersistent();
+    f.engine.scenes().loadEmpty("Before");
+    for (const char* name : {"tile", "cookie", "cupboard", "glass"})
+        f.sprite(name, name, {0, 0, 0});
+    auto& kept = f.sprite("Kept", "arrow", {3, 0, 0});
+    kept.object().markPersistent();
+    f.draw();
+    const TextureCache& cache = f.canvas.drawer()->textures();
+    ASSERT_EQ(cache.stats().count, 5u);
+    const std::size_t before = cache.stats().bytes;
+
+    kept.color.a = 0;  // not drawn, still there
+    f.engine.scenes().loadEmpty("After");
+    f.sprite("Halves", "halves", {0, 0, 0});
+    f.sprite("Hidden", "cupboard", {-3, 0, 0}).object().setActive(false);
+    f.engine.render().wantedSprites().push_back({"glass", {1, 1}, {}});
+    f.draw();
+    // halves (2 x 1 units), the persistent arrow and the glass wanted next.
+    EXPECT_EQ(cache.stats().count, 3u);
+    EXPECT_LT(cache.stats().bytes, before);
+    const std::uint64_t rasterised = cache.stats().rasterisations;
+    kept.color.a = 1;
+    f.sprite("Glass", "glass", {0, 3, 0});
+    for (int i = 0; i < 3; ++i) f.draw();
+    EXPECT_EQ(cache.stats().rasterisations, rasterised) << "what stayed is not made again";
+    EXPECT_EQ(f.engine.log().errorCount(), 0u);
+}
+
+// A size a sprite has left goes once it has stood unused for a while; one
+// sprite drawn at two sizes keeps both.
+TEST(SpriteDrawing, ASizeLeftForAWhileIsFreed) {
+    DrawFixture f;
+    auto& grown = f.sprite("Grown", "cookie", {-3, 0, 0});
+    f.sprite("Small", "tile", {3, 0, 0});
+    auto& big = f.sprite("Big", "tile", {3, 0, 0});
+    big.object().setLocalScale({3, 3, 1});
+    f.draw();
+    grown.object().setLocalScale({3, 3, 1});
+    const TextureCache& cache = f.canvas.drawer()->textures();
+    for (std::uint64_t i = 0; i < TextureCache::kUnusedSizeFrames + TextureCache::kSweepFrames; ++i)
+        f.draw();
+    EXPECT_EQ(cache.stats().count, 3u) << "the cookie's first size went; the tile keeps two";
 }
 
 struct LetterboxCase {
