@@ -65,6 +65,31 @@ bool fullyOpaque(SDL_Surface& surface) {
     return opaque;
 }
 
+// The SVG at w x h pixels, scaled to cover them all and cut to them. Scaled
+// to fit instead (the rasteriser's way), a size a fraction off the picture's
+// aspect leaves the last column or row part-covered, and a full-window
+// background would never count as opaque. The cut is under a pixel.
+SurfacePtr rasteriseCovering(const std::string& svg, int w, int h, float aspect) {
+    RWopsPtr bytes(svg.empty() ? nullptr
+                               : SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
+    if (!bytes) return nullptr;
+    // One side given: the rasteriser scales by that side alone.
+    const bool byWidth = static_cast<float>(w) >= static_cast<float>(h) * aspect;
+    SurfacePtr full(IMG_LoadSizedSVG_RW(bytes.get(), byWidth ? w : 0, byWidth ? 0 : h));
+    if (!full || (full->w == w && full->h == h)) return full;
+    if (full->w < w || full->h < h) {
+        // Another aspect than the catalog's: fit, as the rasteriser does.
+        RWopsPtr again(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
+        return SurfacePtr(again ? IMG_LoadSizedSVG_RW(again.get(), w, h) : nullptr);
+    }
+    SurfacePtr cut(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, full->format->format));
+    if (!cut) return nullptr;
+    SDL_SetSurfaceBlendMode(full.get(), SDL_BLENDMODE_NONE);
+    SDL_Rect part{(full->w - w) / 2, (full->h - h) / 2, w, h};
+    if (SDL_BlitSurface(full.get(), &part, cut.get(), nullptr) != 0) return nullptr;
+    return cut;
+}
+
 }  // namespace
 
 void prepareTexture(SDL_Texture& texture) {
@@ -91,7 +116,7 @@ TextureRef TextureCache::fail(const std::string& name, const std::string& why) {
 }
 
 TextureCache::Raster* TextureCache::rasterise(const std::string& path, const std::string& name,
-                                              int w, int h) {
+                                              int w, int h, float aspect) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         (void)fail(name, "no file " + path);
@@ -107,9 +132,7 @@ TextureCache::Raster* TextureCache::rasterise(const std::string& path, const std
     const bool large = w * h >= RasterDiskCache::kMinPixels;
     SurfacePtr surface = large ? m_disk.load(svg, w, h) : nullptr;
     if (!surface) {
-        RWopsPtr bytes(svg.empty() ? nullptr
-                                   : SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
-        if (bytes) surface.reset(IMG_LoadSizedSVG_RW(bytes.get(), w, h));
+        surface = rasteriseCovering(svg, w, h, aspect);
         if (!surface) {
             (void)fail(name, std::string("not a readable SVG (") + IMG_GetError() + ")");
             return nullptr;
@@ -180,7 +203,7 @@ TextureRef TextureCache::sprite(const std::string& directory, const std::string&
         if (best->pendingFrames < kSettleFrames) return {best->texture.get(), false, best->opaque};
         best->pendingFrames = 0;
     }
-    const Raster* fresh = rasterise(directory + "/" + name + ".svg", name, w, h);
+    const Raster* fresh = rasterise(directory + "/" + name + ".svg", name, w, h, aspect);
     if (!fresh) return {m_placeholder.get(), true};
     return {fresh->texture.get(), false, fresh->opaque};
 }

@@ -108,7 +108,8 @@ private:
     }
 
     [[nodiscard]] TextureRef fail(const std::string& name, const std::string& why);
-    [[nodiscard]] Raster* rasterise(const std::string& path, const std::string& name, int w, int h);
+    [[nodiscard]] Raster* rasterise(const std::string& path, const std::string& name, int w, int h,
+                                    float aspect);
     [[nodiscard]] TexturePtr upload(SDL_Surface& surface);
     void evict();
 

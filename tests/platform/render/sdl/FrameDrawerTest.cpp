@@ -173,6 +173,24 @@ INSTANTIATE_TEST_SUITE_P(
         BlendCase{
             "an antialiased edge", "soft-edge", {1, 1, 1, 1}, 0, {0, 0, 0}, {0, 0, 255}, true}));
 
+// A 3:2 background drawn 61 pixels wide is rasterised at 61 x 41, whose
+// height its aspect misses by a third of a pixel: it must still cover every
+// pixel, or no full-window background would ever skip blending.
+TEST(SpriteDrawing, AnOpaquePictureAFractionOffItsAspectStaysOpaque) {
+    DrawFixture f;
+    f.sprite("Wall", "wall", {0, 0, 0}).object().setLocalScale({61.0f / 60, 61.0f / 60, 1});
+    f.draw();
+    const TextureRef t =
+        f.canvas.drawer()->textures().sprite(kGoldenDir + "/sprites", "wall", 61, 41, 1.5f);
+    ASSERT_NE(t.texture, nullptr);
+    int w = 0, h = 0;
+    SDL_QueryTexture(t.texture, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 61);
+    EXPECT_EQ(h, 41);
+    EXPECT_TRUE(t.opaque);
+    EXPECT_EQ(f.canvas.drawer()->textureStats().rasterisations, 1u);
+}
+
 TEST(SpriteDrawing, AnInvisibleSpriteOrImageIsNeitherDrawnNorRasterised) {
     DrawFixture f;
     f.sprite("Clear", "tile", {0, 0, 0}).color.a = 0;
