@@ -3,8 +3,9 @@
 // with a finger: splash, loading, tap to continue, menu (compared with the
 // desktop's picture of it), back key, the exit dialog's "no", play. The
 // console must show no error. Then the page's own loading screen, on a slow
-// network and with a file that fails, and back after the goodbye. Prints one
-// line per check and the figures.
+// network and with a file that fails, and back after the goodbye; offline
+// play from the service worker's cache, and a second build's cache taking
+// the first's place. Prints one line per check and the figures.
 // Usage: node page-check.js URL OUT_DIR (which holds the desktop's reference-*.png)
 const { chromium } = require('playwright-core');
 const { execFileSync, spawnSync } = require('child_process');
