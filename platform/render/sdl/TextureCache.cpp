@@ -269,8 +269,8 @@ void TextureCache::keepOnly(const std::unordered_set<std::string>& names) {
         // A kept name drawn now keeps only the sizes it is drawn at: the
         // others were another scene's.
         if (!names.count(it->first) || std::any_of(list.begin(), list.end(), drawnNow)) {
-            const auto gone = std::remove_if(list.begin(), list.end(),
-                                             [&](const Raster& r) { return !drawnNow(r); });
+            // A partition, not remove_if: the rasters that go are still whole to count.
+            const auto gone = std::partition(list.begin(), list.end(), drawnNow);
             for (auto r = gone; r != list.end(); ++r) {
                 m_bytes -= r->bytes;
                 --m_count;
@@ -298,8 +298,8 @@ void TextureCache::dropUnusedSizes() {
                 return r.lastUsed == m_frame;
             }))
             continue;
-        const auto gone = std::remove_if(list.begin(), list.end(), [this](const Raster& r) {
-            return r.lastUsed + kUnusedSizeFrames < m_frame;
+        const auto gone = std::partition(list.begin(), list.end(), [this](const Raster& r) {
+            return r.lastUsed + kUnusedSizeFrames >= m_frame;
         });
         for (auto r = gone; r != list.end(); ++r) {
             m_bytes -= r->bytes;

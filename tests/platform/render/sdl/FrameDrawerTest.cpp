@@ -329,6 +329,8 @@ TEST(SpriteDrawing, ASizeLeftForAWhileIsFreed) {
     for (std::uint64_t i = 0; i < TextureCache::kUnusedSizeFrames + TextureCache::kSweepFrames; ++i)
         f.draw();
     EXPECT_EQ(cache.stats().count, 3u) << "the cookie's first size went; the tile keeps two";
+    // 120 x 120 for the cookie and the big tile, 40 x 40 for the small one.
+    EXPECT_EQ(cache.stats().bytes, (2 * 120 * 120 + 40 * 40) * 4u);
 }
 
 struct LetterboxCase {
