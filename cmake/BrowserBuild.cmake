@@ -61,6 +61,7 @@ target_compile_definitions(cookie-cottage PRIVATE CC_SOURCE_DIR="/game")
 target_link_options(cookie-cottage PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFETCH=1
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CC_PAGE_DIR}/js-deps.txt
+  "SHELL:--js-library ${CC_PAGE_DIR}/pixel-ratio.js"
   "SHELL:--exclude-file *.md"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/scenes@/game/scenes"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/game/assets"
@@ -133,7 +134,7 @@ add_custom_target(page_compressed ALL DEPENDS ${CC_PAGE_COMPRESSED})
 # The packed data is made by the link: it is made again when a file in it changes.
 file(GLOB_RECURSE CC_PAGE_DATA CONFIGURE_DEPENDS scenes/* assets/*)
 set_property(TARGET cookie-cottage APPEND PROPERTY LINK_DEPENDS ${CC_PAGE_DATA}
-  ${CC_PAGE_SOUNDS_DIR}/music.ogg)
+  ${CC_PAGE_SOUNDS_DIR}/music.ogg ${CC_PAGE_DIR}/pixel-ratio.js)
 
 # The fetch back end's check in a browser (tests/browser/page-check.js).
 add_executable(fetch-check tests/browser/page/FetchCheck.cpp)

@@ -55,6 +55,8 @@ public:
     [[nodiscard]] std::optional<std::string> fileOf(int buildIndex) const;
     [[nodiscard]] Event<const SceneInfo&>& sceneLoaded() { return m_sceneLoaded; }
     [[nodiscard]] bool everLoaded() const { return m_loads > 0; }
+    // Scenes loaded so far: it moves with every load, a scene loaded again too.
+    [[nodiscard]] int loads() const { return m_loads; }
 
 private:
     struct Entry {

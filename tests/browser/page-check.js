@@ -6,8 +6,9 @@
 // dialog's "no", play. The console must show no error. Then the whole game
 // in three views at once (a phone held sideways, a tablet, a laptop). Then
 // the page's own loading screen, on a slow network and with a file that
-// fails, and back after the goodbye; the first load on a slow phone's link.
-// Prints one line per check and the figures.
+// fails, and back after the goodbye; the first load on a slow phone's link;
+// offline play from the service worker's cache, and a second build's cache
+// taking the first's place. Prints one line per check and the figures.
 // Usage: node page-check.js URL OUT_DIR (which holds the desktop's reference-*.png)
 const { chromium } = require('playwright-core');
 const { execFileSync, spawnSync } = require('child_process');
@@ -692,6 +693,98 @@ async function offline(browser) {
   await context.close();
 }
 
+// The page's built files, served from here so that a second build can be
+// played over the first at the same address: once `second` is set, the
+// files of a build whose page changed, with the worker the build writes for
+// them (cmake/PageServiceWorker.cmake), instead.
+function pageServer(dir) {
+  const fs = require('fs');
+  const os = require('os');
+  const second = fs.mkdtempSync(path.join(os.tmpdir(), 'cc-second-build-'));
+  for (const f of fs.readdirSync(dir))
+    if (fs.statSync(path.join(dir, f)).isFile() && !['index.html', 'service-worker.js'].includes(f))
+      fs.symlinkSync(path.join(dir, f), path.join(second, f));
+  fs.writeFileSync(path.join(second, 'index.html'),
+                   fs.readFileSync(path.join(dir, 'index.html')).toString() + '<!-- the second build -->\n');
+  const worker = fs.readFileSync(path.join(dir, 'service-worker.js')).toString();
+  const files = worker.match(/const kFiles = \[(.*)\];/)[1].split(',').map((f) => f.trim().slice(1, -1))
+    .filter((f) => f !== './');
+  const source = path.resolve(__dirname, '..', '..');
+  execFileSync('cmake', [`-DIN=${source}/platform/runner/browser/page/service-worker.js.in`,
+                         `-DOUT=${second}/service-worker.js`, `-DDIR=${second}`, `-DFILES=${files.join(',')}`,
+                         '-P', `${source}/cmake/PageServiceWorker.cmake`]);
+  const cacheOf = (text) => 'cookie-cottage-' + text.match(/const kCache = kPrefix \+ '([^']*)'/)[1];
+  const state = { second: false, firstCache: cacheOf(worker),
+                  secondCache: cacheOf(fs.readFileSync(path.join(second, 'service-worker.js')).toString()) };
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                  '.webmanifest': 'application/manifest+json', '.png': 'image/png' };
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/$/, '/index.html');
+    const root = state.second ? second : dir;
+    const file = path.join(root, path.normalize(name));
+    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404);
+      return res.end();
+    }
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+                         'Cache-Control': 'no-cache' });
+    res.end(fs.readFileSync(file));
+  });
+  server.on('close', () => fs.rmSync(second, { recursive: true, force: true }));
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({ server, state })));
+}
+
+// A second build replaces the first's cache: the new worker keeps its files
+// under a new name, the old cache is deleted once it takes over, and the page
+// then comes from the new files, even offline.
+async function newBuild(browser) {
+  const { server, state } = await pageServer(path.resolve(outDir, '..'));
+  const own = `http://127.0.0.1:${server.address().port}/`;
+  const context = await browser.newContext({ viewport: { width: 960, height: 640 } });
+  const page = await context.newPage();
+  const s = new Session(page, 'new-build');
+  const cacheNames = () => page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    return caches.keys();
+  });
+  await page.goto(own + '?mute');
+  await s.waitForLine(/^offline play ready$/, 30);
+  await s.waitForLine(/^first frame after/, 30);
+  let first = await cacheNames();
+  for (let i = 0; i < 50 && first.length !== 1; ++i) {
+    await page.waitForTimeout(100);
+    first = await cacheNames();
+  }
+  state.second = true;
+  s.lines.length = 0;
+  await page.reload();
+  await s.waitForLine(/^first frame after/, 30);
+  // What the browser does on a visit, at once rather than when it gets to it.
+  const updated = await page.evaluate(() => navigator.serviceWorker.getRegistration()
+    .then((r) => r.update()).then(() => 'asked', (e) => e.message));
+  let names = await cacheNames();
+  for (let i = 0; i < 100 && !(names.length === 1 && names[0] === state.secondCache); ++i) {
+    await page.waitForTimeout(100);
+    names = await cacheNames();
+  }
+  check(first.length === 1 && first[0] === state.firstCache && state.secondCache !== state.firstCache &&
+        names.length === 1 && names[0] === state.secondCache,
+        `new build: the second build's cache replaces the first's (${first.join(', ')} -> ${names.join(', ')}; ` +
+        `update ${updated})`);
+  await context.setOffline(true);
+  s.lines.length = 0;
+  await page.reload();
+  const drawn = await s.waitForLine(/^first frame after/, 30);
+  const html = await page.evaluate(() => fetch('index.html').then((r) => r.text()).catch((e) => e.message));
+  check(drawn && html.includes('<!-- the second build -->'),
+        `new build: offline, the page comes from the second build's files${drawn ? '' : ' (no first frame)'}`);
+  check(s.errors.length === 0, 'new build: the console shows no error' +
+        (s.errors.length ? ':\n    ' + s.errors.join('\n    ') : ''));
+  await context.close();
+  server.closeAllConnections();
+  server.close();
+}
+
 // The first frame from a warm cache: the page loaded once, then again.
 async function firstFrame(browser) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
@@ -730,6 +823,7 @@ async function firstFrame(browser) {
     await reachability(browser);
     await installable(browser);
     await offline(browser);
+    await newBuild(browser);
     await firstFrame(browser);
     await wholeGame(browser);
   } finally {

@@ -10,6 +10,7 @@
 #include "platform/app/App.hpp"
 #include "platform/core/Core.hpp"
 #include "platform/core/DataDirectory.hpp"
+#include "platform/core/SceneManager.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/ParticleEffect.hpp"
 #include "platform/render/RenderModel.hpp"
@@ -130,6 +131,33 @@ void FrameDrawer::draw() {
         m_core.guard("draw the top layer", [&] { m_topLayers[i].second(m_renderer); });
     }
     if (camera) rasteriseWanted(pixelsPerUnit);
+    releaseLeftScene();
+    m_textures.dropUnusedSizes();
+}
+
+void FrameDrawer::releaseLeftScene() {
+    const int loads = m_core.scenes().loads();
+    if (loads == m_scenesLoaded) return;
+    m_scenesLoaded = loads;
+    m_named.clear();
+    // Hidden objects' pictures go too: a dialog that opens later rasterises
+    // again (a large raster comes back from the disk cache in a couple of
+    // milliseconds) rather than hold megabytes the whole scene long.
+    m_core.graph().forEachObject([&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (const auto& c : o.components()) {
+            if (const auto* r = dynamic_cast<const SpriteRenderer*>(c.get()))
+                m_named.insert(r->sprite.name);
+            else if (const auto* image = dynamic_cast<const Image*>(c.get()))
+                m_named.insert(image->sprite.name);
+            else if (const auto* raw = dynamic_cast<const RawImage*>(c.get()))
+                m_named.insert(raw->texture);
+        }
+    });
+    // What the loading screen prepares for the scene after it.
+    for (const RenderModel::WantedSprite& w : m_core.service<RenderModel>().wantedSprites())
+        m_named.insert(w.name);
+    m_textures.keepOnly(m_named);
 }
 
 void FrameDrawer::rasteriseWanted(float pixelsPerUnit) {
@@ -167,7 +195,7 @@ void FrameDrawer::outlineRect(Rect rect, Color color) {
 }
 
 void FrameDrawer::copy(SDL_Texture& texture, Rect dst, float angle, bool flipX, bool flipY,
-                       Color tint, const Rect* srcFraction) {
+                       Color tint, bool opaque, const Rect* srcFraction) {
     if (tint.a <= 0) return;
     int tw = 0, th = 0;
     SDL_QueryTexture(&texture, nullptr, nullptr, &tw, &th);
@@ -193,6 +221,11 @@ void FrameDrawer::copy(SDL_Texture& texture, Rect dst, float angle, bool flipX, 
     }
     SDL_SetTextureColorMod(&texture, toByte(tint.r), toByte(tint.g), toByte(tint.b));
     SDL_SetTextureAlphaMod(&texture, toByte(tint.a));
+    // Blending reads every pixel under the picture back: an opaque one drawn
+    // whole, upright, simply replaces them. A turned one leaves corners,
+    // which only blending keeps clear.
+    const bool replaces = opaque && toByte(tint.a) == 255 && angle == 0;
+    SDL_SetTextureBlendMode(&texture, replaces ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_FRect d = toSdl(dst);
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (angle == 0 && flip == 0) {
@@ -263,7 +296,7 @@ FrameDrawer::PlacedSprite FrameDrawer::place(const SpriteRenderer& renderer, flo
 void FrameDrawer::drawSprite(const PlacedSprite& sprite) {
     if (!sprite.texture.texture) return;
     copy(*sprite.texture.texture, sprite.rect, sprite.angle, sprite.flipX, sprite.flipY,
-         sprite.tint);
+         sprite.tint, sprite.texture.opaque);
 }
 
 void FrameDrawer::drawUi() {
@@ -300,14 +333,14 @@ void FrameDrawer::drawGraphic(UiGraphic& graphic) {
                               natural.y > 0 ? natural.x / natural.y : 1);
         if (!t.texture) return;
         if (fill >= 1) {
-            copy(*t.texture, rect, angle, flipX, flipY, color);
+            copy(*t.texture, rect, angle, flipX, flipY, color, t.opaque);
         } else {
             const Rect src{0, 0, fill, 1};
-            copy(*t.texture, part, angle, flipX, flipY, color, &src);
+            copy(*t.texture, part, angle, flipX, flipY, color, t.opaque, &src);
         }
     } else if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
         const TextureRef t = m_textures.picture(directory, raw->texture, rect.width, rect.height);
-        if (t.texture) copy(*t.texture, rect, angle, flipX, flipY, color);
+        if (t.texture) copy(*t.texture, rect, angle, flipX, flipY, color, t.opaque);
     } else if (auto* text = dynamic_cast<Text*>(&graphic)) {
         float scale = 1;
         if (const Canvas* canvas = canvasOf(o)) scale = placeCanvas(*canvas, m_core).scale;
@@ -326,7 +359,8 @@ void FrameDrawer::drawOverlay() {
                 const TextureRef t =
                     m_textures.picture(directory, c.texture.name, c.rect.width, c.rect.height);
                 if (t.texture)
-                    copy(*t.texture, c.rect, 0, false, false, times(c.texture.color, c.tint));
+                    copy(*t.texture, c.rect, 0, false, false, times(c.texture.color, c.tint),
+                         t.opaque);
             }
             continue;
         }
@@ -380,7 +414,7 @@ void FrameDrawer::drawParticles(float pixelsPerUnit) {
             Color tint = p.color;
             tint.a = p.alpha();
             copy(*texture, {c.x - side / 2, c.y - side / 2, side, side}, -p.rotation, false, false,
-                 tint);
+                 tint, false);
         }
 }
 

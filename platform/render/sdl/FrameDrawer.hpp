@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Math.hpp"
@@ -65,6 +66,10 @@ private:
     // Fills the view with the camera's background unless the bottom sprite covers it.
     void drawWorld(float pixelsPerUnit, Rect view, Color background);
     void rasteriseWanted(float pixelsPerUnit);
+    // Once a newly loaded scene has drawn its first frame, frees the pictures
+    // of the scene before it: only what the active objects (the persistent
+    // ones too) and the sprites wanted for the next scene name stays.
+    void releaseLeftScene();
     [[nodiscard]] PlacedSprite place(const SpriteRenderer& renderer, float pixelsPerUnit);
     void drawSprite(const PlacedSprite& sprite);
     void drawUi();
@@ -73,8 +78,9 @@ private:
     void drawParticles(float pixelsPerUnit);
     void fillRect(Rect rect, Color color);
     void outlineRect(Rect rect, Color color);
+    // `opaque`: the texture has no pixel to see through (TextureRef::opaque).
     void copy(SDL_Texture& texture, Rect dst, float angle, bool flipX, bool flipY, Color tint,
-              const Rect* srcFraction = nullptr);
+              bool opaque, const Rect* srcFraction = nullptr);
     [[nodiscard]] SDL_Texture* star();
 
     Core& m_core;
@@ -87,7 +93,9 @@ private:
     int m_nextTopLayer = 1;
     std::vector<WorldItem> m_items;  // reused every frame
     std::vector<const ParticleEffect*> m_effects;
-    const Camera* m_camera = nullptr;  // this frame's
+    const Camera* m_camera = nullptr;         // this frame's
+    int m_scenesLoaded = 0;                   // as of the last release
+    std::unordered_set<std::string> m_named;  // reused by each release
     Vec2 m_screen;
 };
 

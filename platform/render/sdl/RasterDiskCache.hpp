@@ -21,7 +21,7 @@ public:
     // Rasters smaller than this are quicker to rasterise than to load.
     static constexpr int kMinPixels = 256 * 256;
     // Raised whenever what a file holds changes, so that no build reads another's files.
-    static constexpr int kFormatVersion = 4;
+    static constexpr int kFormatVersion = 5;
     // A window size's large rasters come to a few hundred kilobytes.
     static constexpr std::uintmax_t kDefaultCapBytes = 8u << 20;
 

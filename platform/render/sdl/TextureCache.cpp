@@ -63,6 +63,31 @@ bool fullyOpaque(SDL_Surface& surface) {
     return opaque;
 }
 
+// The SVG at w x h pixels, scaled to cover them all and cut to them. Scaled
+// to fit instead (the rasteriser's way), a size a fraction off the picture's
+// aspect leaves the last column or row part-covered, and a full-window
+// background would never count as opaque. The cut is under a pixel.
+SurfacePtr rasteriseCovering(const std::string& svg, int w, int h, float aspect) {
+    RWopsPtr bytes(svg.empty() ? nullptr
+                               : SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
+    if (!bytes) return nullptr;
+    // One side given: the rasteriser scales by that side alone.
+    const bool byWidth = static_cast<float>(w) >= static_cast<float>(h) * aspect;
+    SurfacePtr full(IMG_LoadSizedSVG_RW(bytes.get(), byWidth ? w : 0, byWidth ? 0 : h));
+    if (!full || (full->w == w && full->h == h)) return full;
+    if (full->w < w || full->h < h) {
+        // Another aspect than the catalog's: fit, as the rasteriser does.
+        RWopsPtr again(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
+        return SurfacePtr(again ? IMG_LoadSizedSVG_RW(again.get(), w, h) : nullptr);
+    }
+    SurfacePtr cut(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, full->format->format));
+    if (!cut) return nullptr;
+    SDL_SetSurfaceBlendMode(full.get(), SDL_BLENDMODE_NONE);
+    SDL_Rect part{(full->w - w) / 2, (full->h - h) / 2, w, h};
+    if (SDL_BlitSurface(full.get(), &part, cut.get(), nullptr) != 0) return nullptr;
+    return cut;
+}
+
 }  // namespace
 
 void prepareTexture(SDL_Texture& texture) {
@@ -89,7 +114,7 @@ TextureRef TextureCache::fail(const std::string& name, const std::string& why) {
 }
 
 TextureCache::Raster* TextureCache::rasterise(const std::string& path, const std::string& name,
-                                              int w, int h) {
+                                              int w, int h, float aspect) {
     const SvgFileText file = readSvgFile(path);
     if (!file.problem.empty()) {
         (void)fail(name, file.problem);
@@ -109,9 +134,7 @@ TextureCache::Raster* TextureCache::rasterise(const std::string& path, const std
     const bool large = w * h >= RasterDiskCache::kMinPixels;
     SurfacePtr surface = large ? m_disk.load(svg, w, h) : nullptr;
     if (!surface) {
-        RWopsPtr bytes(svg.empty() ? nullptr
-                                   : SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
-        if (bytes) surface.reset(IMG_LoadSizedSVG_RW(bytes.get(), w, h));
+        surface = rasteriseCovering(svg, w, h, aspect);
         if (!surface) {
             (void)fail(name, std::string("not a readable SVG (") + IMG_GetError() + ")");
             return nullptr;
@@ -183,7 +206,7 @@ TextureRef TextureCache::sprite(const std::string& directory, const std::string&
         if (best->pendingFrames < kSettleFrames) return {best->texture.get(), false, best->opaque};
         best->pendingFrames = 0;
     }
-    const Raster* fresh = rasterise(directory + "/" + name + ".svg", name, w, h);
+    const Raster* fresh = rasterise(directory + "/" + name + ".svg", name, w, h, aspect);
     if (!fresh) return {m_placeholder.get(), true};
     return {fresh->texture.get(), false, fresh->opaque};
 }
@@ -191,9 +214,8 @@ TextureRef TextureCache::sprite(const std::string& directory, const std::string&
 TextureRef TextureCache::picture(const std::string& directory, const std::string& name, float width,
                                  float height) {
     if (name.empty()) return {nullptr, false};
-    if (SDL_Texture* t = stored(name)) return {t, false};
-    if (auto it = m_pictures.find(name); it != m_pictures.end())
-        return {it->second.texture.get(), false};
+    if (Picture* p = stored(name)) return refTo(*p);
+    if (auto it = m_pictures.find(name); it != m_pictures.end()) return refTo(it->second);
     if (!hasExtension(name)) {
         return sprite(directory, name, width, height,
                       height > 0 ? std::fabs(width / height) : 1.0f);
@@ -202,17 +224,16 @@ TextureRef TextureCache::picture(const std::string& directory, const std::string
     SurfacePtr surface(IMG_Load(name.c_str()));
     if (!surface) return fail(name, std::string("cannot load (") + IMG_GetError() + ")");
     addPicture(name, std::move(surface));
-    if (auto it = m_pictures.find(name); it != m_pictures.end())
-        return {it->second.texture.get(), false};
+    if (auto it = m_pictures.find(name); it != m_pictures.end()) return refTo(it->second);
     return {m_placeholder.get(), true};
 }
 
-SDL_Texture* TextureCache::stored(const std::string& name) {
+TextureCache::Picture* TextureCache::stored(const std::string& name) {
     const cc::Picture* source = m_store ? m_store->find(name) : nullptr;
     if (!source || source->width <= 0 || source->height <= 0) return nullptr;
     if (auto it = m_pictures.find(name);
         it != m_pictures.end() && it->second.version == source->version)
-        return it->second.texture.get();
+        return &it->second;
     // The surface only borrows the store's pixels; the texture copies them.
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint8_t*>(source->rgba.data()), source->width, source->height, 32,
@@ -221,7 +242,7 @@ SDL_Texture* TextureCache::stored(const std::string& name) {
     auto it = m_pictures.find(name);
     if (it == m_pictures.end()) return nullptr;
     it->second.version = source->version;
-    return it->second.texture.get();
+    return &it->second;
 }
 
 void TextureCache::addPicture(const std::string& name, SurfacePtr surface) {
@@ -238,8 +259,57 @@ void TextureCache::addPicture(const std::string& name, SurfacePtr surface) {
     m_pictureBytes -= p.bytes;
     p.texture = std::move(texture);
     p.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+    p.opaque = fullyOpaque(*surface);
+    p.lastUsed = m_frame;
     m_pictureBytes += p.bytes;
     m_failed.erase(name);
+}
+
+void TextureCache::keepOnly(const std::unordered_set<std::string>& names) {
+    const auto drawnNow = [this](const Raster& r) { return r.lastUsed == m_frame; };
+    for (auto it = m_rasters.begin(); it != m_rasters.end();) {
+        std::vector<Raster>& list = it->second;
+        // A kept name drawn now keeps only the sizes it is drawn at: the
+        // others were another scene's.
+        if (!names.count(it->first) || std::any_of(list.begin(), list.end(), drawnNow)) {
+            // A partition, not remove_if: the rasters that go are still whole to count.
+            const auto gone = std::partition(list.begin(), list.end(), drawnNow);
+            for (auto r = gone; r != list.end(); ++r) {
+                m_bytes -= r->bytes;
+                --m_count;
+            }
+            list.erase(gone, list.end());
+        }
+        it = list.empty() ? m_rasters.erase(it) : std::next(it);
+    }
+    for (auto it = m_pictures.begin(); it != m_pictures.end();) {
+        // Only what can be had again goes: a file's picture or the store's.
+        const bool remade = hasExtension(it->first) || (m_store && m_store->find(it->first));
+        if (!remade || names.count(it->first) || it->second.lastUsed == m_frame) {
+            ++it;
+            continue;
+        }
+        m_pictureBytes -= it->second.bytes;
+        it = m_pictures.erase(it);
+    }
+}
+
+void TextureCache::dropUnusedSizes() {
+    if (m_frame % kSweepFrames != 0) return;
+    for (auto& [name, list] : m_rasters) {
+        if (list.size() < 2 || std::none_of(list.begin(), list.end(), [this](const Raster& r) {
+                return r.lastUsed == m_frame;
+            }))
+            continue;
+        const auto gone = std::partition(list.begin(), list.end(), [this](const Raster& r) {
+            return r.lastUsed + kUnusedSizeFrames >= m_frame;
+        });
+        for (auto r = gone; r != list.end(); ++r) {
+            m_bytes -= r->bytes;
+            --m_count;
+        }
+        list.erase(gone, list.end());
+    }
 }
 
 void TextureCache::setBudget(std::size_t bytes) {

@@ -32,7 +32,7 @@ struct TextureStats {
 struct TextureRef {
     SDL_Texture* texture = nullptr;
     bool placeholder = false;
-    bool opaque = false;  // every pixel of a sprite's raster fully covers what lies below
+    bool opaque = false;  // every pixel fully covers what lies below: drawn without blending
 };
 
 // Sprites rasterised from SVG at the size they are drawn, and named pictures,
@@ -50,6 +50,9 @@ public:
     static constexpr double kReuseFactor = 1.5;
     static constexpr int kSettleFrames = 12;
     static constexpr int kMaxSide = 4096;
+    // A size of a sprite drawn at another size this long is one it has left.
+    static constexpr std::uint64_t kUnusedSizeFrames = 300;
+    static constexpr std::uint64_t kSweepFrames = 60;
 
     TextureCache(SDL_Renderer& renderer, Log& log);
 
@@ -71,6 +74,16 @@ public:
     // Keeps large rasters on disk between runs (off unless set).
     void setDiskCache(RasterDiskCache cache) { m_disk = std::move(cache); }
 
+    // Frees every raster and picture whose name is not kept and that was not
+    // drawn this frame, and the sizes of a kept name not drawn this frame
+    // when it is drawn at another: what a scene left behind once the next
+    // one shows.
+    void keepOnly(const std::unordered_set<std::string>& names);
+    // Once a frame, after drawing: frees the sizes of a sprite left for
+    // kUnusedSizeFrames while it is drawn at another (an intro's scale, a
+    // prepared raster not quite the size drawn), every kSweepFrames frames.
+    void dropUnusedSizes();
+
     [[nodiscard]] SDL_Texture& placeholder() { return *m_placeholder; }
     void setBudget(std::size_t bytes);
     [[nodiscard]] TextureStats stats() const;
@@ -90,12 +103,19 @@ private:
     struct Picture {
         TexturePtr texture;
         std::size_t bytes = 0;
+        bool opaque = false;
         std::uint64_t version = 0;  // of the store's picture it was made from
+        std::uint64_t lastUsed = 0;
     };
-    [[nodiscard]] SDL_Texture* stored(const std::string& name);
+    [[nodiscard]] Picture* stored(const std::string& name);
+    [[nodiscard]] TextureRef refTo(Picture& p) const {
+        p.lastUsed = m_frame;
+        return {p.texture.get(), false, p.opaque};
+    }
 
     [[nodiscard]] TextureRef fail(const std::string& name, const std::string& why);
-    [[nodiscard]] Raster* rasterise(const std::string& path, const std::string& name, int w, int h);
+    [[nodiscard]] Raster* rasterise(const std::string& path, const std::string& name, int w, int h,
+                                    float aspect);
     [[nodiscard]] TexturePtr upload(SDL_Surface& surface);
     void evict();
     void dropOtherSizes();

@@ -117,6 +117,7 @@ void WindowHost::endFrame() {
         const double spare = m_shortestFrame - (secondsNow() - m_frameStart);
         if (spare > 0.001) SDL_Delay(static_cast<Uint32>(spare * 1000.0));
     }
+    if (m_reportsWanted) m_cpu.afterFrame();
     // Rasters dropped for a window size that is gone free megabytes too.
     const TextureStats textures = m_drawer.textureStats();
     m_freedMemory.afterFrame(m_engine.core().structureVersion() + textures.rasterisations +
@@ -136,7 +137,8 @@ std::string WindowHost::screenshot(const std::string& file) {
 WindowHost::~WindowHost() {
     if (!m_reportsWanted) return;
     std::cerr << "at the end: resident memory " << residentKilobytes() << " kB, textures "
-              << m_drawer.textureStats().bytes << " bytes\n";
+              << m_drawer.textureStats().bytes << " bytes, CPU " << m_cpu.msPerFrame()
+              << " ms a frame over the last " << m_cpu.frames() << " frames\n";
 }
 
 void WindowHost::reportFirstFrame() {

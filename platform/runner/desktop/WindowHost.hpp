@@ -8,6 +8,7 @@
 #include "platform/app/sdl/FrameClock.hpp"
 #include "platform/app/sdl/FrameRateMeter.hpp"
 #include "platform/render/sdl/FrameDrawer.hpp"
+#include "platform/runner/FrameCpuTime.hpp"
 #include "platform/runner/FrameHost.hpp"
 #include "platform/runner/FreedMemoryReturn.hpp"
 #include "platform/runner/desktop/DebugOverlay.hpp"
@@ -18,10 +19,12 @@ class Engine;
 class Window;
 
 // Frames in the game's window: its events (F11 and Alt+Enter toggle
-// fullscreen, F1 the debug overlay when the run is a developer's), the display's measured time, the
-// drawn frame presented. While the window is minimised nothing is drawn and game time stands still.
-// Installs the desktop URL opener. With CC_REPORT_FIRST_FRAME=1 it prints "first frame presented
-// after N ms", counted from `started`, when the process began.
+// fullscreen, F1 the debug overlay when the run is a developer's), the
+// display's measured time, the drawn frame presented. While the window is
+// minimised nothing is drawn and game time stands still. Installs the desktop
+// URL opener. With CC_REPORT_FIRST_FRAME=1 it prints "first frame presented
+// after N ms", counted from `started`, when the process began, and as the run
+// ends its resident memory, its textures and the CPU time of its last frames.
 class WindowHost final : public FrameHost {
 public:
     struct Settings {
@@ -54,6 +57,7 @@ private:
     FrameRateMeter m_stats;
     std::chrono::steady_clock::time_point m_started;
     FreedMemoryReturn m_freedMemory;
+    FrameCpuTime m_cpu;
     bool m_reportsWanted = false;  // CC_REPORT_FIRST_FRAME: the first frame's and the end's figures
     bool m_firstFrameReportWanted = false;
     double m_shortestFrame;  // seconds

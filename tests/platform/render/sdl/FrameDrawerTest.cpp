@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/core/SceneManager.hpp"
 #include "platform/render/SvgFile.hpp"
 #include "platform/render/ui/Canvas.hpp"
 #include "platform/render/ui/Image.hpp"
@@ -127,6 +128,74 @@ TEST(SpriteDrawing, TheBackgroundShowsThroughAnyPictureThatIsNotOpaque) {
         EXPECT_TRUE(near(corner, opaque ? Rgba{255, 255, 255, 255} : toRgba(f.camera->background)))
             << corner.r << "," << corner.g << "," << corner.b;
     }
+}
+
+// Only a picture without a see-through pixel, drawn upright at full alpha,
+// skips blending; the frame looks the same either way.
+struct BlendCase {
+    const char* what;
+    const char* sprite;
+    Color tint;
+    float angle;
+    Vec3 sample;  // from the sprite's centre, in world units
+    Rgba seen;    // over the red below
+    bool blended;
+};
+
+class BlendTest : public ::testing::TestWithParam<BlendCase> {};
+
+TEST_P(BlendTest, OpaquePicturesReplaceWhatIsBelow) {
+    const BlendCase& c = GetParam();
+    DrawFixture f;
+    auto& below = f.sprite("Below", "tile", {0, 0, 0});
+    below.color = {1, 0, 0, 1};
+    below.object().setLocalScale({4, 4, 1});
+    auto& r = f.sprite("Above", c.sprite, {0, 0, -1});
+    r.color = c.tint;
+    r.object().setLocalScale({2, 2, 1});
+    r.object().setRotation(c.angle);
+    f.draw();
+    EXPECT_TRUE(near(f.at(c.sample), c.seen, 4))
+        << f.at(c.sample).r << "," << f.at(c.sample).g << "," << f.at(c.sample).b;
+    // The raster it drew with: 2 units at 40 pixels a unit.
+    const TextureRef t =
+        f.canvas.drawer()->textures().sprite(kGoldenDir + "/sprites", c.sprite, 80, 80, 1);
+    ASSERT_NE(t.texture, nullptr);
+    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+    SDL_GetTextureBlendMode(t.texture, &mode);
+    EXPECT_EQ(mode, c.blended ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sprites, BlendTest,
+    ::testing::Values(
+        BlendCase{"opaque", "tile", {1, 1, 1, 1}, 0, {0, 0, 0}, {255, 255, 255}, false},
+        BlendCase{"opaque, coloured", "tile", {1, 0.5f, 0, 1}, 0, {0, 0, 0}, {255, 128, 0}, false},
+        BlendCase{
+            "opaque, half alpha", "tile", {1, 1, 1, 0.5f}, 0, {0, 0, 0}, {255, 128, 128}, true},
+        // The turned square's corners leave the red at the corners of its box.
+        BlendCase{"opaque, turned", "tile", {1, 1, 1, 1}, 45, {0.9f, 0.9f, 0}, {255, 0, 0}, true},
+        BlendCase{"half-transparent", "glass", {1, 1, 1, 1}, 0, {0, 0, 0}, {128, 0, 128}, true},
+        // One column of the raster is only partly covered.
+        BlendCase{
+            "an antialiased edge", "soft-edge", {1, 1, 1, 1}, 0, {0, 0, 0}, {0, 0, 255}, true}));
+
+// A 3:2 background drawn 61 pixels wide is rasterised at 61 x 41, whose
+// height its aspect misses by a third of a pixel: it must still cover every
+// pixel, or no full-window background would ever skip blending.
+TEST(SpriteDrawing, AnOpaquePictureAFractionOffItsAspectStaysOpaque) {
+    DrawFixture f;
+    f.sprite("Wall", "wall", {0, 0, 0}).object().setLocalScale({61.0f / 60, 61.0f / 60, 1});
+    f.draw();
+    const TextureRef t =
+        f.canvas.drawer()->textures().sprite(kGoldenDir + "/sprites", "wall", 61, 41, 1.5f);
+    ASSERT_NE(t.texture, nullptr);
+    int w = 0, h = 0;
+    SDL_QueryTexture(t.texture, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 61);
+    EXPECT_EQ(h, 41);
+    EXPECT_TRUE(t.opaque);
+    EXPECT_EQ(f.canvas.drawer()->textureStats().rasterisations, 1u);
 }
 
 TEST(SpriteDrawing, AnInvisibleSpriteOrImageIsNeitherDrawnNorRasterised) {
@@ -286,6 +355,57 @@ TEST(SpriteDrawing, BudgetEvictsLeastRecentlyUsed) {
     }
     EXPECT_LT(cache.stats().count, 5u);
     EXPECT_EQ(f.engine.log().errorCount(), 0u);
+}
+
+// A scene left behind leaves no pictures: after the next scene's first
+// frame the cache holds the rasters its active objects name (the persistent
+// ones too) and what is wanted for the scene after it, and nothing else.
+TEST(SpriteDrawing, ASceneLeftFreesItsPicturesOnceTheNextOneShows) {
+    DrawFixture f;
+    f.camera->object().markPersistent();
+    f.engine.scenes().loadEmpty("Before");
+    for (const char* name : {"tile", "cookie", "cupboard", "glass"})
+        f.sprite(name, name, {0, 0, 0});
+    auto& kept = f.sprite("Kept", "arrow", {3, 0, 0});
+    kept.object().markPersistent();
+    f.draw();
+    const TextureCache& cache = f.canvas.drawer()->textures();
+    ASSERT_EQ(cache.stats().count, 5u);
+    const std::size_t before = cache.stats().bytes;
+
+    kept.color.a = 0;  // not drawn, still there
+    f.engine.scenes().loadEmpty("After");
+    f.sprite("Halves", "halves", {0, 0, 0});
+    f.sprite("Hidden", "cupboard", {-3, 0, 0}).object().setActive(false);
+    f.engine.render().wantedSprites().push_back({"glass", {1, 1}, {}});
+    f.draw();
+    // halves (2 x 1 units), the persistent arrow and the glass wanted next.
+    EXPECT_EQ(cache.stats().count, 3u);
+    EXPECT_LT(cache.stats().bytes, before);
+    const std::uint64_t rasterised = cache.stats().rasterisations;
+    kept.color.a = 1;
+    f.sprite("Glass", "glass", {0, 3, 0});
+    for (int i = 0; i < 3; ++i) f.draw();
+    EXPECT_EQ(cache.stats().rasterisations, rasterised) << "what stayed is not made again";
+    EXPECT_EQ(f.engine.log().errorCount(), 0u);
+}
+
+// A size a sprite has left goes once it has stood unused for a while; one
+// sprite drawn at two sizes keeps both.
+TEST(SpriteDrawing, ASizeLeftForAWhileIsFreed) {
+    DrawFixture f;
+    auto& grown = f.sprite("Grown", "cookie", {-3, 0, 0});
+    f.sprite("Small", "tile", {3, 0, 0});
+    auto& big = f.sprite("Big", "tile", {3, 0, 0});
+    big.object().setLocalScale({3, 3, 1});
+    f.draw();
+    grown.object().setLocalScale({3, 3, 1});
+    const TextureCache& cache = f.canvas.drawer()->textures();
+    for (std::uint64_t i = 0; i < TextureCache::kUnusedSizeFrames + TextureCache::kSweepFrames; ++i)
+        f.draw();
+    EXPECT_EQ(cache.stats().count, 3u) << "the cookie's first size went; the tile keeps two";
+    // 120 x 120 for the cookie and the big tile, 40 x 40 for the small one.
+    EXPECT_EQ(cache.stats().bytes, (2 * 120 * 120 + 40 * 40) * 4u);
 }
 
 struct WholeScreenCase {
