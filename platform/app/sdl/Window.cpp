@@ -11,6 +11,9 @@ namespace cc {
 namespace {
 
 constexpr int kMinimumWidth = 480, kMinimumHeight = 320;
+// Docks tie the window to its menu entry by this name: the entry's file name
+// and StartupWMClass (packaging/).
+constexpr const char* kWindowClass = "org.cookiecottage.CookieCottage";
 
 std::string sdlError(const std::string& what) {
     return what + ": " + SDL_GetError();
@@ -34,6 +37,10 @@ Window::VideoSubsystem::VideoSubsystem() {
     // Probing the display drivers without a display prints their own complaints.
     if (!SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
         throw DisplayUnavailable("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    // SDL names the window's class (X11) and app id (Wayland) when its video
+    // starts, from these or else the executable's name; a player's own choice stays.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
 #endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw DisplayUnavailable(sdlError("the video system could not start"));

@@ -12,6 +12,7 @@
 #include "platform/core/DataDirectory.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/render/Camera.hpp"
+#include "platform/render/FontFile.hpp"
 #include "platform/render/ParticleEffect.hpp"
 #include "platform/render/RenderModel.hpp"
 #include "platform/render/SpriteRenderer.hpp"
@@ -52,7 +53,7 @@ SDL_FRect toSdl(Rect r) {
 
 std::string fontIn(Core& core) {
     const auto* data = core.services().find<const DataDirectory>();
-    return data ? data->font() : DataDirectory().font();
+    return gameFontFile(data ? *data : DataDirectory());
 }
 
 // Whether `outer` covers all of `inner`, to within a pixel's rounding.
