@@ -169,7 +169,11 @@ TextureRef TextureCache::sprite(const std::string& directory, const std::string&
     // The raster keeps the SVG's aspect; size it to cover the drawn rectangle
     // so that a stretched sprite is not blurred along its long side.
     if (!(aspect > 0)) aspect = 1;
-    const float coverW = std::max(std::fabs(width), std::fabs(height) * aspect);
+    // Past the largest side both sides shrink alike: a wide background on a
+    // big screen is drawn softer, not squeezed.
+    const float coverW =
+        std::min({std::max(std::fabs(width), std::fabs(height) * aspect),
+                  static_cast<float>(kMaxSide), static_cast<float>(kMaxSide) * aspect});
     const int w = clampSide(coverW);
     const int h = clampSide(coverW / aspect);
 

@@ -408,6 +408,19 @@ TEST(SpriteDrawing, ASizeLeftForAWhileIsFreed) {
     EXPECT_EQ(cache.stats().bytes, (2 * 120 * 120 + 40 * 40) * 4u);
 }
 
+// A sprite drawn wider than the largest texture side keeps its shape in
+// the raster: 4800 x 2400 pixels asked, 4096 x 2048 made.
+TEST(SpriteDrawing, ARasterPastTheLargestSideKeepsItsAspect) {
+    DrawFixture f;
+    f.sprite("Wide", "halves", {0, 0, 0}).object().setLocalScale({60, 60, 1});
+    f.draw();
+    const TextureCache& cache = f.canvas.drawer()->textures();
+    ASSERT_EQ(cache.stats().count, 1u);
+    EXPECT_EQ(cache.stats().bytes,
+              std::size_t{TextureCache::kMaxSide} * (TextureCache::kMaxSide / 2) * 4);
+    EXPECT_EQ(f.engine.log().errorCount(), 0u);
+}
+
 struct WholeScreenCase {
     Vec2 screen;
     Vec2 edge;  // a point beyond the camera's design area, at the screen's edge
