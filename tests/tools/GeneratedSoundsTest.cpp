@@ -188,9 +188,9 @@ TEST(GeneratedSounds, PromptsAreShortPhrasesWithTheSoundAtTheirStart) {
     }
 }
 
-TEST(GeneratedSounds, TheMusicLastsHalfAMinuteAndItsEndJoinsItsStart) {
-    const WavData w = load(kBuilt, "music");
-    EXPECT_GE(w.seconds(), 30.0);
+// A loop's last sample steps to its first no further than the sound's own
+// steps do (the 99.9th percentile): no click where it wraps.
+void expectTheEndJoinsTheStart(const WavData& w) {
     for (const auto* ch : {&w.left, &w.right}) {
         ASSERT_GT(ch->size(), 2u);
         std::vector<int> steps;
@@ -201,6 +201,12 @@ TEST(GeneratedSounds, TheMusicLastsHalfAMinuteAndItsEndJoinsItsStart) {
         const int seam = std::abs(int(ch->back()) - int(ch->front()));
         EXPECT_LE(seam, std::max(*p999, 2)) << "a click where the loop wraps";
     }
+}
+
+TEST(GeneratedSounds, TheMusicLastsHalfAMinuteAndItsEndJoinsItsStart) {
+    const WavData w = load(kBuilt, "music");
+    EXPECT_GE(w.seconds(), 30.0);
+    expectTheEndJoinsTheStart(w);
 }
 
 TEST(GeneratedSounds, SoxReadsEveryFile) {
@@ -269,16 +275,7 @@ TEST(EncodedSounds, EachIsItsWavSampleForSampleLongAndAsLoud) {
 // where the loop wraps.
 TEST(EncodedSounds, TheMusicsEndStillJoinsItsStart) {
     const WavData w = decoded("music");
-    for (const auto* ch : {&w.left, &w.right}) {
-        ASSERT_GT(ch->size(), 2u);
-        std::vector<int> steps;
-        for (std::size_t i = 1; i < ch->size(); ++i)
-            steps.push_back(std::abs(int((*ch)[i]) - int((*ch)[i - 1])));
-        auto p999 = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 999 / 1000);
-        std::nth_element(steps.begin(), p999, steps.end());
-        const int seam = std::abs(int(ch->back()) - int(ch->front()));
-        EXPECT_LE(seam, std::max(*p999, 2)) << "a click where the loop wraps";
-    }
+    expectTheEndJoinsTheStart(w);
 }
 
 TEST(EncodedSounds, NothingButTheOggFilesIsInTheGamesSounds) {
